@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orbilune {
+
+// The code point that stands for a byte sequence that is not valid UTF-8. Every rule treats it
+// like any other character without a value of its own, so broken input can never change a result
+// in any other way.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// Splits UTF-8 text into code points. Malformed, overlong and surrogate sequences become one
+// kReplacementCharacter per offending byte; nothing is dropped silently.
+std::u32string DecodeUtf8(std::string_view text);
+
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+// The number of code points of a UTF-8 text, counted as DecodeUtf8 counts them.
+std::size_t Utf8Length(std::string_view text);
+
+}  // namespace orbilune
