@@ -6,6 +6,7 @@
 #include "horoscope/flower.h"
 #include "horoscope/gastro_professions.h"
 #include "horoscope/korean.h"
+#include "horoscope/text_corpus.h"
 #include "horoscope/zodiac.h"
 #include "horoscope/zoroastrian.h"
 #include "numerology/kabbalah.h"
@@ -55,6 +56,7 @@ CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate
     t.colours = SignColours(p.zodiacIndex);
     t.rakes = RakesJoke(p.zodiacIndex);
     t.faults = FaultsText(p.day, p.month, p.year);
+    t.famousPeople = EasternFamousPeople(p.easternIndex);
 
     // Any character counts as a name here, blanks included.
     if (!names.firstName.empty() && !names.surname.empty()) {

@@ -64,6 +64,7 @@ struct MainPageTexts {
     std::string colours;         // EColor
     std::string rakes;           // EJoke
     std::string faults;          // EMinus
+    std::string famousPeople;    // EFam
     std::string kabbalah;        // LKab
     std::string pythagoras;      // LPif
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/calculation_pass.h"
+#include "horoscope/text_corpus.h"
 
 namespace orbilune {
 namespace {
@@ -45,6 +46,7 @@ TEST(CalculationPass, FillsEveryFieldAndText)
     EXPECT_EQ(t.colours, "Цвет морской волны, бледно-лиловый, синий, стальной, красно-фиолетовый.");
     EXPECT_EQ(t.rakes.rfind("РЫБЫ: ", 0), 0U);
     EXPECT_EQ(t.faults, "Неверие в себя. Доверяйте своим оценкам, иначе станете жертвой манипуляторов.");
+    EXPECT_EQ(t.famousPeople, EasternFamousPeople(6));
     EXPECT_EQ(t.kabbalah, "332");
     EXPECT_EQ(t.pythagoras, "13");
 }

@@ -1,0 +1,52 @@
+# Texts and pictures are compiled into the program: a small tool, built first, checks each file
+# and writes it out as C++ constants. A missing or malformed file stops the build with a message
+# naming it.
+
+add_executable(embed_texts ${CMAKE_CURRENT_LIST_DIR}/embed/embed_texts.cpp)
+target_compile_features(embed_texts PRIVATE cxx_std_20)
+
+set(ORBILUNE_EMBED_NAMESPACE orbilune::embedded)
+
+# A table of texts DIR/01.txt .. DIR/<COUNT>.txt as `const std::string_view SYMBOL[COUNT]`.
+function(orbilune_embed_table target symbol count dir)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+    set(inputs)
+    foreach(i RANGE 1 ${count})
+        if(i LESS 10)
+            list(APPEND inputs ${dir}/0${i}.txt)
+        else()
+            list(APPEND inputs ${dir}/${i}.txt)
+        endif()
+    endforeach()
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
+        COMMAND embed_texts texts ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${count} ${dir}
+        DEPENDS embed_texts ${inputs}
+        COMMENT "Embedding the texts of ${dir}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# The name dictionary: three shard files as sorted `NameRecord kNameShard1..3[]`.
+function(orbilune_embed_names target shard1 shard2 shard3)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/name_shards.cpp)
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
+        COMMAND embed_texts names ${out} ${ORBILUNE_EMBED_NAMESPACE} ${shard1} ${shard2} ${shard3}
+        DEPENDS embed_texts ${shard1} ${shard2} ${shard3}
+        COMMENT "Embedding the name dictionary"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# Any file as `const unsigned char SYMBOL[]` with `SYMBOLSize`.
+function(orbilune_embed_binary target symbol file)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
+        COMMAND embed_texts binary ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${file}
+        DEPENDS embed_texts ${file}
+        COMMENT "Embedding ${file}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+endfunction()
