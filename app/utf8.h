@@ -20,4 +20,17 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // The number of code points of a UTF-8 text, counted as DecodeUtf8 counts them.
 std::size_t Utf8Length(std::string_view text);
 
+// Place 0..31 of a Russian letter А..Я or а..я in the alphabet without Ё, the same for both
+// cases; -1 for every other character, Ё and ё included.
+constexpr int RussianLetterIndex(char32_t c)
+{
+    if (c >= U'А' && c <= U'Я')
+        return static_cast<int>(c - U'А');
+    if (c >= U'а' && c <= U'я')
+        return static_cast<int>(c - U'а');
+    return -1;
+}
+
+constexpr bool IsYo(char32_t c) { return c == U'Ё' || c == U'ё'; }
+
 }  // namespace orbilune

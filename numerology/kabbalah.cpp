@@ -16,6 +16,8 @@ constexpr std::array<int, 32> kValues = {
     600, 700, 0,   0,   0,   6,   800, 900,   // Ш Щ Ъ Ы Ь Э Ю Я
 };
 
+constexpr int kYoValue = 6;   // like Е
+
 struct Meaning {
     std::int64_t number;
     std::string_view text;
@@ -145,13 +147,9 @@ void AppendPlace(std::string& out, std::int64_t value)
 
 int KabbalahLetterValue(char32_t c)
 {
-    if (c >= U'А' && c <= U'Я')
-        return kValues[c - U'А'];
-    if (c >= U'а' && c <= U'я')
-        return kValues[c - U'а'];
-    if (c == U'Ё' || c == U'ё')
-        return 6;
-    return 0;
+    if (const int place = RussianLetterIndex(c); place >= 0)
+        return kValues[static_cast<std::size_t>(place)];
+    return IsYo(c) ? kYoValue : 0;
 }
 
 std::string_view KabbalahNumberText(std::int64_t number)

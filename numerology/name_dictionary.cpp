@@ -32,11 +32,9 @@ std::string NormaliseNameKey(std::string_view text)
 {
     std::string key;
     for (char32_t c : DecodeUtf8(text)) {
-        if (c >= U'А' && c <= U'Я')
-            AppendUtf8(key, c + (U'а' - U'А'));
-        else if ((c >= U'а' && c <= U'я') || c == U'ё')
-            AppendUtf8(key, c);
-        else if (c == U'Ё')
+        if (const int place = RussianLetterIndex(c); place >= 0)
+            AppendUtf8(key, U'а' + static_cast<char32_t>(place));
+        else if (IsYo(c))
             AppendUtf8(key, U'ё');
     }
     return key;

@@ -29,11 +29,9 @@ constexpr std::array<std::uint8_t, 26> kLatin = {
 
 int NameLetterValue(char32_t c)
 {
-    if (c >= U'А' && c <= U'Я')
-        return kCyrillic[c - U'А'];
-    if (c >= U'а' && c <= U'я')
-        return kCyrillic[c - U'а'];
-    if (c == U'Ё' || c == U'ё')
+    if (const int place = RussianLetterIndex(c); place >= 0)
+        return kCyrillic[static_cast<std::size_t>(place)];
+    if (IsYo(c))
         return kYoValue;
     if (c >= U'A' && c <= U'Z')
         return kLatin[c - U'A'];
