@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QDate>
+#include <QMainWindow>
+
+#include <functional>
+#include <optional>
+
+#include "app/calculation_pass.h"
+#include "app/date_lists.h"
+#include "app/pages.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+namespace orbilune {
+
+class BiorhythmPage;
+class ClickableLabel;
+
+// The main window: the date and name entry, the summary of every reading on the main page, the
+// text page and the biorhythm page. It keeps the birth profile of the last calculation pass and
+// only puts on its controls what the core computes.
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDate()>;
+
+    // `clock` gives today's date: read once at start, and again when the biorhythm page opens.
+    explicit TFormMain(Clock clock = &QDate::currentDate, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    const BirthProfile& profile() const { return m_profile; }
+    bool calculationDone() const { return m_calculationDone; }
+    bool biorhythmPending() const { return m_biorhythmPending; }
+    const DateListModel& dateLists() const { return m_dateLists; }
+    QMenu* popupMenu() const { return m_popup; }
+
+    // Shows the main page layer (true) or the page layer (false).
+    void ShowMainPage(bool on);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private slots:
+    void BMainClick();
+    void EditNameKeyPress();
+    void CBDaySelect(int position);
+    void CBMonthSelect(int position);
+    void CBYearChange(int position);
+
+    void BNavMainClick();
+    void PMainClick();
+    void BNavZodClick();
+    void PZodClick();
+    void LZodClick();
+    void BNavDruidClick();
+    void PDruidClick();
+    void LDruidClick();
+    void BNavJapClick();
+    void PJapanClick();
+    void LJapanClick();
+    void BNavEgyptClick();
+    void PEgyptClick();
+    void LEgyptClick();
+    void BNavNumClick();
+    void PNumNameClick();
+    void LNumNameClick();
+    void BNavProfClick();
+    void PProfClick();
+    void LProfClick();
+    void BNavZoroClick();
+    void PZoroClick();
+    void LZoroClick();
+    void BNavKorClick();
+    void PKorClick();
+    void LKorClick();
+    void BNavGastrClick();
+    void PGastrClick();
+    void LGastrClick();
+    void BNavFlowClick();
+    void PFlowClick();
+    void LCvetClick();
+    void BNavElemClick();
+    void PElemClick();
+    void LElemClick();
+    void BKabClick();
+    void PKabClick();
+    void LKabClick();
+    void BPifClick();
+    void PPifClick();
+    void LPifClick();
+    void BBioClick();
+    void PBioClick();
+    void LBioRytClick();
+    void BioCalendarChange();
+
+private:
+    void buildNavigation(QWidget* panel);
+    void buildMainPage(QWidget* info);
+    void buildMenus();
+    void syncDateLists();
+
+    // A text page: EMain receives the text; a label or pop-up item then focuses `focus`.
+    void showTextPage(const std::string& text, QWidget* focus = nullptr);
+    void showReadingPage(ReadingPage page, QWidget* focus = nullptr);
+    void showNameNumberPage();
+    void showKabbalahPage(QWidget* focus);
+    void showPythagorasPage(QWidget* focus);
+    void openBiorhythmPage(bool onlyAfterPass);
+    void showHiddenMessages();
+    QString decimalSeparator() const;
+
+    Clock m_clock;
+    QDate m_today;
+    DateListModel m_dateLists;
+    BirthProfile m_profile;
+    bool m_calculationDone = false;
+    bool m_biorhythmPending = false;
+
+    QWidget* m_info = nullptr;
+    QList<QWidget*> m_mainLayer;
+    QComboBox* m_day = nullptr;
+    QComboBox* m_month = nullptr;
+    QComboBox* m_year = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_surname = nullptr;
+    QPushButton* m_accept = nullptr;
+    QGroupBox* m_famousBox = nullptr;
+    QTextEdit* m_joke = nullptr;
+    QTextEdit* m_faults = nullptr;
+    QTextEdit* m_colours = nullptr;
+    QTextEdit* m_famous = nullptr;
+    QLabel* m_picture = nullptr;
+    QTextEdit* m_page = nullptr;   // EMain
+    BiorhythmPage* m_bioPage = nullptr;
+
+    struct SummaryLabels {
+        ClickableLabel* zodiac;
+        ClickableLabel* druid;
+        ClickableLabel* eastern;
+        ClickableLabel* egypt;
+        ClickableLabel* nameNumber;
+        ClickableLabel* professions;
+        ClickableLabel* zoro;
+        ClickableLabel* korean;
+        ClickableLabel* gastro;
+        ClickableLabel* flower;
+        ClickableLabel* element;
+        ClickableLabel* kabbalah;
+        ClickableLabel* pythagoras;
+        ClickableLabel* biorhythm;
+    } m_labels{};
+
+    struct NavigationButtons {
+        QPushButton* main;
+        QPushButton* zodiac;
+        QPushButton* druid;
+        QPushButton* eastern;
+        QPushButton* egypt;
+        QPushButton* nameNumber;
+        QPushButton* professions;
+        QPushButton* zoro;
+        QPushButton* korean;
+        QPushButton* gastro;
+        QPushButton* flower;
+        QPushButton* element;
+        QPushButton* kabbalah;
+        QPushButton* pythagoras;
+        QPushButton* biorhythm;
+    } m_buttons{};
+
+    QMenu* m_popup = nullptr;
+    QList<QAction*> m_popupPages;      // every page item of "Открыть..." but "Главная"
+    QList<QPushButton*> m_pageButtons; // every navigation button but "Главная"
+};
+
+}  // namespace orbilune
