@@ -11,12 +11,18 @@
 namespace orbilune {
 namespace {
 
-constexpr std::array<QRgb, 3> kCycleColours = {qRgb(204, 54, 54), qRgb(36, 140, 80), qRgb(48, 96, 204)};
+
 
 CivilDate ToCivil(const QDate& d) { return {d.day(), d.month(), d.year()}; }
 QDate ToQDate(const CivilDate& d) { return QDate(d.year, d.month, d.day); }
 
 }  // namespace
+
+QColor CycleColour(Cycle cycle)
+{
+    static const std::array<QColor, 3> colours = {QColor(204, 54, 54), QColor(36, 140, 80), QColor(48, 96, 204)};
+    return colours[static_cast<std::size_t>(cycle)];
+}
 
 BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent)
 {
@@ -42,7 +48,7 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF plot = QRectF(rect()).adjusted(30, 8, -8, -22);
+    const QRectF plot = QRectF(rect()).adjusted(30, 8, -22, -22);
     const int days = 2 * kDaysEachWay;
     auto xOf = [&](int k) { return plot.left() + plot.width() * k / days; };
     auto yOf = [&](double percent) { return plot.bottom() - plot.height() * percent / 100.0; };
@@ -82,7 +88,7 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
         }
     }
     for (Cycle c : kCycles) {
-        painter.setPen(QPen(QColor(kCycleColours[static_cast<std::size_t>(c)]), 2));
+        painter.setPen(QPen(CycleColour(c), 2));
         painter.drawPath(curves[static_cast<std::size_t>(c)]);
     }
 }

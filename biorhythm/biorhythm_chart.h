@@ -3,8 +3,12 @@
 #include <QWidget>
 
 #include "app/calendar.h"
+#include "biorhythm/biorhythm.h"
 
 namespace orbilune {
+
+// The colour of a cycle's curve; its caption on the page wears it too, as the chart's legend.
+QColor CycleColour(Cycle cycle);
 
 // The three cycles drawn over the days around a chosen date (two weeks each way), with the
 // chosen day marked: what the gauges say for one day, shown as a curve.

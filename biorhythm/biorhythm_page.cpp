@@ -108,6 +108,9 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
         caption->setObjectName(QString::fromLatin1(captionNames[i]));
         caption->setFont(bold);
         caption->setGeometry(348, y, 150, 20);
+        QPalette legend = caption->palette();
+        legend.setColor(QPalette::WindowText, CycleColour(kCycles[static_cast<std::size_t>(i)]));
+        caption->setPalette(legend);
     }
 
     m_chart = new BiorhythmChart(this);
