@@ -92,10 +92,6 @@ TFormMain::TFormMain(Clock clock, QWidget* parent)
     m_info = info;
     buildMainPage(info);
 
-    m_bioPage = new BiorhythmPage(m_today, info);
-    m_bioPage->setGeometry(1, 1, 542, 510);
-    connect(m_bioPage, &BiorhythmPage::calendarChanged, this, &TFormMain::BioCalendarChange);
-
     m_page = MakeTextBox(info, "EMain", true);
     m_page->setGeometry(1, 1, 542, 510);
     QFont pageFont = m_page->font();
@@ -346,8 +342,22 @@ void TFormMain::ShowMainPage(bool on)
 {
     for (QWidget* w : m_mainLayer)
         w->setVisible(on);
-    m_bioPage->setVisible(!on);
+    if (m_bioPage != nullptr)
+        m_bioPage->setVisible(!on);
     m_page->setVisible(!on);
+}
+
+// The biorhythm page is built when it is first opened: the window itself opens faster.
+BiorhythmPage* TFormMain::biorhythmPage()
+{
+    if (m_bioPage == nullptr) {
+        m_bioPage = new BiorhythmPage(m_today, m_info);
+        m_bioPage->setGeometry(1, 1, 542, 510);
+        m_bioPage->setVisible(!m_mainLayer.first()->isVisible());
+        m_page->raise();   // the text page lies above it
+        connect(m_bioPage, &BiorhythmPage::calendarChanged, this, &TFormMain::BioCalendarChange);
+    }
+    return m_bioPage;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -615,6 +625,7 @@ void TFormMain::LPifClick()
 void TFormMain::openBiorhythmPage(bool onlyAfterPass)
 {
     if (!onlyAfterPass || m_calculationDone) {
+        biorhythmPage();
         ShowMainPage(false);
         m_page->hide();
     }
@@ -623,13 +634,13 @@ void TFormMain::openBiorhythmPage(bool onlyAfterPass)
     const QDate today = m_clock();
     m_profile.biorhythm = ComputeBiorhythms(m_profile.birthDate(), ToCivil(today));
     const int years = m_today.year() < m_profile.year ? 0 : m_today.year() - m_profile.year;
-    m_bioPage->setYearsLived(Q(YearsLivedCaption(years)));
+    biorhythmPage()->setYearsLived(Q(YearsLivedCaption(years)));
     m_bioPage->setDaysLived(QStringLiteral("Прожито: %1 дней").arg(m_profile.biorhythm.daysLived));
     m_bioPage->showValues(m_profile.biorhythm, decimalSeparator());
     m_bioPage->showChart(m_profile.birthDate(), ToCivil(today));
 
     // Back to today's day in the month the calendar shows; a change recomputes for that date.
-    QCalendarWidget* calendar = m_bioPage->calendar();
+    QCalendarWidget* calendar = biorhythmPage()->calendar();
     const QDate wanted(calendar->yearShown(), calendar->monthShown(), m_today.day());
     if (wanted.isValid() && wanted != calendar->selectedDate())
         calendar->setSelectedDate(wanted);

@@ -115,6 +115,7 @@ private:
     void showKabbalahPage(QWidget* focus);
     void showPythagorasPage(QWidget* focus);
     void openBiorhythmPage(bool onlyAfterPass);
+    BiorhythmPage* biorhythmPage();
     void showHiddenMessages();
     QString decimalSeparator() const;
 

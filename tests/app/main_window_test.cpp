@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(find<QGroupBox>("GFam")->title(), QStringLiteral("Известные люди:"));
         QVERIFY(mainPageShown());
         QVERIFY(!find<QTextEdit>("EMain")->isVisible());
-        QVERIFY(!find<QWidget>("BioCalendar")->isVisible());
+        const QWidget* calendar = m_window->findChild<QWidget*>(QStringLiteral("BioCalendar"));
+        QVERIFY(calendar == nullptr || !calendar->isVisible());
         QCOMPARE(find<QLineEdit>("EditName")->maxLength(), 16);
         QCOMPARE(find<QComboBox>("CBDay")->count(), 31);
         QCOMPARE(find<QComboBox>("CBDay")->currentText(), QStringLiteral("11"));

@@ -1,0 +1,35 @@
+// How long the main window takes to appear, beside a bare Qt window of the same size.
+// Built by the test set-up, run by hand:
+//   QT_QPA_PLATFORM=offscreen build/tests/orbilune_window_bench
+
+#include <QMainWindow>
+#include <QTest>
+
+#include "app/main_window.h"
+
+class WindowBench : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bareWindow()
+    {
+        QBENCHMARK {
+            QMainWindow window;
+            window.resize(668, 534);
+            window.show();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void mainWindow()
+    {
+        QBENCHMARK {
+            orbilune::TFormMain window;
+            window.show();
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+QTEST_MAIN(WindowBench)
+#include "window_bench.moc"
