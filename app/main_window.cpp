@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include "numerology/kabbalah.h"
 #include "numerology/name_dictionary.h"
 #include "numerology/pythagoras.h"
+#include "report/report_dialog.h"
 #include "ui/fit_text.h"
 #include "ui/message_box.h"
 
@@ -117,6 +119,33 @@ TFormMain::TFormMain(Clock clock, QWidget* parent)
 }
 
 TFormMain::~TFormMain() = default;
+
+// ---------------------------------------------------------------------------------------------
+// The report dialog: the main window takes no input while it is open.
+
+void TFormMain::openReportDialog()
+{
+    if (!m_reportDialog) {
+        ReportSource source;
+        source.profile = [this]() -> BirthProfile& { return m_profile; };
+        source.name = [this] { return m_name->text(); };
+        source.surname = [this] { return m_surname->text(); };
+        source.today = m_clock;
+        source.closed = [this] { setEnabled(true); };
+        // Not a child of this window: disabling the window must not disable the dialog.
+        m_reportDialog = std::make_unique<TFormReport>(std::move(source));
+        m_reportDialog->setWindowIcon(windowIcon());
+    }
+    setEnabled(false);
+    m_reportDialog->move(geometry().center() - m_reportDialog->rect().center());
+    m_reportDialog->show();
+    m_reportDialog->raise();
+    m_reportDialog->activateWindow();
+}
+
+void TFormMain::BReportClick() { openReportDialog(); }
+void TFormMain::MenuReportClick() { openReportDialog(); }
+void TFormMain::PReportClick() { openReportDialog(); }
 
 void TFormMain::buildNavigation(QWidget* panel)
 {
@@ -261,6 +290,13 @@ void TFormMain::buildMainPage(QWidget* info)
     m_accept->setObjectName(QStringLiteral("BMain"));
     m_accept->setGeometry(8, 110, 80, 25);
     connect(m_accept, &QPushButton::clicked, this, &TFormMain::BMainClick);
+    auto* report = new QPushButton(QStringLiteral("Создать отчет"), dataBox);
+    report->setObjectName(QStringLiteral("BReport"));
+    report->setGeometry(92, 110, 87, 25);
+    FitFontToWidth(report, report->text(), 79, 11);
+    report->setEnabled(false);
+    connect(report, &QPushButton::clicked, this, &TFormMain::BReportClick);
+    m_reportCommands.append(report);
 
     auto* jokeBox = MakeGroup(info, "GJoke", "Шуточный гороскоп по граблям:", QRect(352, 160, 185, 81));
     m_joke = MakeTextBox(jokeBox, "EJoke", false);
@@ -293,6 +329,12 @@ void TFormMain::buildMainPage(QWidget* info)
 void TFormMain::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QAction* report = file->addAction(QStringLiteral("Создать отчет..."));
+    report->setObjectName(QStringLiteral("MenuReport"));
+    report->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    report->setEnabled(false);
+    connect(report, &QAction::triggered, this, &TFormMain::MenuReportClick);
+    m_reportCommands.append(report);
     QAction* exit = file->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("MenuExit"));
     connect(exit, &QAction::triggered, qApp, &QApplication::quit);
@@ -326,6 +368,11 @@ void TFormMain::buildMenus()
     };
     for (QAction* action : m_popupPages)
         action->setEnabled(false);
+    QAction* popupReport = m_popup->addAction(QStringLiteral("Создать отчет"));
+    popupReport->setObjectName(QStringLiteral("PReport"));
+    popupReport->setEnabled(false);
+    connect(popupReport, &QAction::triggered, this, &TFormMain::PReportClick);
+    m_reportCommands.append(popupReport);
     m_popup->addSeparator();
     QAction* quit = m_popup->addAction(QStringLiteral("Выйти"));
     quit->setObjectName(QStringLiteral("PExit"));
@@ -407,6 +454,8 @@ void TFormMain::BMainClick()
 {
     m_calculationDone = true;
     m_biorhythmPending = true;
+    for (QObject* command : m_reportCommands)
+        command->setProperty("enabled", true);
     for (QPushButton* button : m_pageButtons)
         button->setEnabled(true);
     for (QAction* action : m_popupPages)

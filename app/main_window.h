@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/calculation_pass.h"
@@ -23,6 +24,7 @@ namespace orbilune {
 
 class BiorhythmPage;
 class ClickableLabel;
+class TFormReport;
 
 // The main window: the date and name entry, the summary of every reading on the main page, the
 // text page and the biorhythm page. It keeps the birth profile of the last calculation pass and
@@ -42,6 +44,7 @@ public:
     bool biorhythmPending() const { return m_biorhythmPending; }
     const DateListModel& dateLists() const { return m_dateLists; }
     QMenu* popupMenu() const { return m_popup; }
+    TFormReport* reportDialog() const { return m_reportDialog.get(); }
 
     // Shows the main page layer (true) or the page layer (false).
     void ShowMainPage(bool on);
@@ -101,6 +104,9 @@ private slots:
     void PBioClick();
     void LBioRytClick();
     void BioCalendarChange();
+    void BReportClick();
+    void MenuReportClick();
+    void PReportClick();
 
 private:
     void buildNavigation(QWidget* panel);
@@ -117,6 +123,7 @@ private:
     void openBiorhythmPage(bool onlyAfterPass);
     BiorhythmPage* biorhythmPage();
     void showHiddenMessages();
+    void openReportDialog();
     QString decimalSeparator() const;
 
     Clock m_clock;
@@ -181,6 +188,8 @@ private:
     QMenu* m_popup = nullptr;
     QList<QAction*> m_popupPages;      // every page item of "Открыть..." but "Главная"
     QList<QPushButton*> m_pageButtons; // every navigation button but "Главная"
+    QList<QObject*> m_reportCommands;  // BReport, MenuReport, PReport
+    std::unique_ptr<TFormReport> m_reportDialog;
 };
 
 }  // namespace orbilune

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/calculation_pass.h"
+#include "report/report_writer.h"
+
+class QCheckBox;
+class QRadioButton;
+
+namespace orbilune {
+
+// What the report dialog reads from the main window at the moment "Создать" is pressed.
+struct ReportSource {
+    std::function<BirthProfile&()> profile;   // the last pass; reports leave their marks on it
+    std::function<QString()> name;            // EditName as it is now
+    std::function<QString()> surname;         // EditSurname as it is now
+    std::function<QDate()> today;             // the system clock
+    std::function<void()> closed;             // the dialog was closed, by "Выход" or otherwise
+};
+
+// "Создание отчета": the format, the 19 sections, and "Создать", which asks for a file name and
+// writes the report (and the sign picture beside it).
+class TFormReport : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormReport(ReportSource source, QWidget* parent = nullptr);
+
+    ReportSelection selection() const;
+    ReportFormat format() const;
+
+    // The folder the save dialogs open in: that of the last report saved in this run, else the
+    // user's documents folder, else the home folder.
+    QString startFolder() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;    // FormShow
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void BCreateClick();
+    void BFlagClick();
+    void BExitClick();
+
+private:
+    QCheckBox* box(const char* name) const;
+
+    ReportSource m_source;
+    QRadioButton* m_html = nullptr;
+    QRadioButton* m_text = nullptr;
+    std::map<std::string, QCheckBox*> m_boxes;
+    QString m_lastFolder;
+};
+
+}  // namespace orbilune

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orbilune {
+
+// The save dialogs of the program go through here, so that tests can answer them: a chooser set
+// for tests is asked instead of showing a dialog. An empty result means the user cancelled.
+struct SaveRequest {
+    QString caption;
+    QString startPath;      // folder and proposed file name
+    QString filter;         // "html (*.html)"
+    QString defaultSuffix;  // added when the user types a name without one
+};
+using SaveFileChooser = std::function<QString(QWidget* parent, const SaveRequest& request)>;
+
+QString ChooseSaveFile(QWidget* parent, const SaveRequest& request);
+
+// Replaces the dialogs by `chooser`; an empty chooser restores the real dialogs.
+void SetSaveFileChooser(SaveFileChooser chooser);
+
+}  // namespace orbilune
