@@ -13,6 +13,7 @@
 
 #include "report/report_file.h"
 #include "ui/file_dialog.h"
+#include "ui/fit_text.h"
 #include "ui/message_box.h"
 
 namespace orbilune {
@@ -67,7 +68,10 @@ TFormReport::TFormReport(ReportSource source, QWidget* parent)
             const BoxSpec& spec = kColumns[column][row];
             auto* check = new QCheckBox(QString::fromUtf8(spec.caption), this);
             check->setObjectName(QString::fromLatin1(spec.name));
-            check->setGeometry(12 + column * 118, 76 + row * 24, 118, 20);
+            const int x[3] = {10, 122, 226};
+            const int width[3] = {112, 104, 136};
+            check->setGeometry(x[column], 76 + row * 24, width[column], 20);
+            FitFontToWidth(check, check->text(), width[column] - 24, 11);
             m_boxes[spec.name] = check;
         }
     }
