@@ -25,6 +25,11 @@
 #include "numerology/name_dictionary.h"
 #include "numerology/pythagoras.h"
 #include "report/report_dialog.h"
+#include "ui/about_window.h"
+#include "ui/description_window.h"
+#include "ui/theme_dialog.h"
+#include "ui/resources.h"
+#include "ui/themes.h"
 #include "ui/fit_text.h"
 #include "ui/message_box.h"
 
@@ -65,6 +70,11 @@ TFormMain::TFormMain(Clock clock, QWidget* parent)
     : QMainWindow(parent), m_clock(std::move(clock)), m_today(m_clock()), m_dateLists(ToCivil(m_today))
 {
     setObjectName(QStringLiteral("FormMain"));
+    InitResources();
+    // The stored theme, applied before anything is shown; a settings file that cannot be read
+    // gives the plain look and stops nothing.
+    m_currentSkin = ReadStoredTheme();
+    ApplyTheme(m_currentSkin);
     setWindowTitle(QStringLiteral("Orbilune - ") + QLocale().toString(m_today, QLocale::ShortFormat));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbilune.png")));
     QFont windowFont = font();
@@ -131,17 +141,46 @@ void TFormMain::openReportDialog()
         source.name = [this] { return m_name->text(); };
         source.surname = [this] { return m_surname->text(); };
         source.today = m_clock;
-        source.closed = [this] { setEnabled(true); };
         // Not a child of this window: disabling the window must not disable the dialog.
         m_reportDialog = std::make_unique<TFormReport>(std::move(source));
         m_reportDialog->setWindowIcon(windowIcon());
     }
-    setEnabled(false);
-    m_reportDialog->move(geometry().center() - m_reportDialog->rect().center());
-    m_reportDialog->show();
-    m_reportDialog->raise();
-    m_reportDialog->activateWindow();
+    m_reportDialog->openOver(this);
 }
+
+void TFormMain::openThemeDialog()
+{
+    if (!m_themeDialog) {
+        m_themeDialog = std::make_unique<TFormOpSkin>([this]() -> QString& { return m_currentSkin; });
+        m_themeDialog->setWindowIcon(windowIcon());
+    }
+    m_themeDialog->openOver(this);
+}
+
+void TFormMain::openDescription()
+{
+    if (!m_descriptionWindow) {
+        m_descriptionWindow = std::make_unique<TFormDes>();
+        m_descriptionWindow->setWindowIcon(windowIcon());
+    }
+    m_descriptionWindow->openOver(this);
+}
+
+void TFormMain::openAbout()
+{
+    if (!m_aboutWindow) {
+        m_aboutWindow = std::make_unique<TFormAbout>();
+        m_aboutWindow->setWindowIcon(windowIcon());
+    }
+    m_aboutWindow->openOver(this);
+}
+
+void TFormMain::MenuSkinsClick() { openThemeDialog(); }
+void TFormMain::PSkinClick() { openThemeDialog(); }
+void TFormMain::MenuDesClick() { openDescription(); }
+void TFormMain::PDesClick() { openDescription(); }
+void TFormMain::MenuAboutClick() { openAbout(); }
+void TFormMain::PAboutClick() { openAbout(); }
 
 void TFormMain::BReportClick() { openReportDialog(); }
 void TFormMain::MenuReportClick() { openReportDialog(); }
@@ -337,7 +376,22 @@ void TFormMain::buildMenus()
     m_reportCommands.append(report);
     QAction* exit = file->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("MenuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, qApp, &QApplication::quit);
+
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("Настройки"));
+    QAction* skins = settings->addAction(QStringLiteral("Темы..."));
+    skins->setObjectName(QStringLiteral("MenuSkins"));
+    connect(skins, &QAction::triggered, this, &TFormMain::MenuSkinsClick);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
+    QAction* description = help->addAction(QStringLiteral("Описание..."));
+    description->setObjectName(QStringLiteral("MenuDes"));
+    description->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(description, &QAction::triggered, this, &TFormMain::MenuDesClick);
+    QAction* about = help->addAction(QStringLiteral("О программе..."));
+    about->setObjectName(QStringLiteral("MenuAbout"));
+    connect(about, &QAction::triggered, this, &TFormMain::MenuAboutClick);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu"));
@@ -373,6 +427,14 @@ void TFormMain::buildMenus()
     popupReport->setEnabled(false);
     connect(popupReport, &QAction::triggered, this, &TFormMain::PReportClick);
     m_reportCommands.append(popupReport);
+    auto addPopup = [this](const char* name, const char* caption, void (TFormMain::*handler)()) {
+        QAction* action = m_popup->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    addPopup("PSkin", "Изменить тему", &TFormMain::PSkinClick);
+    addPopup("PDes", "Описание", &TFormMain::PDesClick);
+    addPopup("PAbout", "О программе", &TFormMain::PAboutClick);
     m_popup->addSeparator();
     QAction* quit = m_popup->addAction(QStringLiteral("Выйти"));
     quit->setObjectName(QStringLiteral("PExit"));

@@ -24,6 +24,9 @@ namespace orbilune {
 
 class BiorhythmPage;
 class ClickableLabel;
+class TFormAbout;
+class TFormDes;
+class TFormOpSkin;
 class TFormReport;
 
 // The main window: the date and name entry, the summary of every reading on the main page, the
@@ -45,6 +48,11 @@ public:
     const DateListModel& dateLists() const { return m_dateLists; }
     QMenu* popupMenu() const { return m_popup; }
     TFormReport* reportDialog() const { return m_reportDialog.get(); }
+    TFormOpSkin* themeDialog() const { return m_themeDialog.get(); }
+    TFormAbout* aboutWindow() const { return m_aboutWindow.get(); }
+    TFormDes* descriptionWindow() const { return m_descriptionWindow.get(); }
+    // The name of the theme in use, as read at start and replaced by every theme applied.
+    const QString& currentSkin() const { return m_currentSkin; }
 
     // Shows the main page layer (true) or the page layer (false).
     void ShowMainPage(bool on);
@@ -107,6 +115,12 @@ private slots:
     void BReportClick();
     void MenuReportClick();
     void PReportClick();
+    void MenuSkinsClick();
+    void PSkinClick();
+    void MenuDesClick();
+    void PDesClick();
+    void MenuAboutClick();
+    void PAboutClick();
 
 private:
     void buildNavigation(QWidget* panel);
@@ -124,6 +138,9 @@ private:
     BiorhythmPage* biorhythmPage();
     void showHiddenMessages();
     void openReportDialog();
+    void openThemeDialog();
+    void openDescription();
+    void openAbout();
     QString decimalSeparator() const;
 
     Clock m_clock;
@@ -189,7 +206,13 @@ private:
     QList<QAction*> m_popupPages;      // every page item of "Открыть..." but "Главная"
     QList<QPushButton*> m_pageButtons; // every navigation button but "Главная"
     QList<QObject*> m_reportCommands;  // BReport, MenuReport, PReport
+    QString m_currentSkin;
+    // The auxiliary windows are made when first opened and kept: not children of this window,
+    // since this window is disabled while one of them is open.
     std::unique_ptr<TFormReport> m_reportDialog;
+    std::unique_ptr<TFormOpSkin> m_themeDialog;
+    std::unique_ptr<TFormAbout> m_aboutWindow;
+    std::unique_ptr<TFormDes> m_descriptionWindow;
 };
 
 }  // namespace orbilune

@@ -1,10 +1,8 @@
 #include "report/report_dialog.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -38,7 +36,7 @@ constexpr BoxSpec kColumns[3][6] = {
 }  // namespace
 
 TFormReport::TFormReport(ReportSource source, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_source(std::move(source))
+    : AuxiliaryWindow(parent), m_source(std::move(source))
 {
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral("Создание отчета"));
@@ -132,25 +130,7 @@ void TFormReport::showEvent(QShowEvent* event)
     m_html->setChecked(true);
     for (auto& [name, check] : m_boxes)
         check->setChecked(false);
-    QDialog::showEvent(event);
-}
-
-// However the dialog is closed, the main window takes input again.
-void TFormReport::closeEvent(QCloseEvent* event)
-{
-    if (m_source.closed)
-        m_source.closed();
-    QDialog::closeEvent(event);
-}
-
-// Escape closes the dialog like "Выход" (QDialog would only hide it).
-void TFormReport::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    AuxiliaryWindow::showEvent(event);
 }
 
 void TFormReport::BFlagClick()

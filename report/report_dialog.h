@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QDialog>
 #include <QString>
 
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include "app/calculation_pass.h"
 #include "report/report_writer.h"
+#include "ui/auxiliary_window.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -22,12 +22,11 @@ struct ReportSource {
     std::function<QString()> name;            // EditName as it is now
     std::function<QString()> surname;         // EditSurname as it is now
     std::function<QDate()> today;             // the system clock
-    std::function<void()> closed;             // the dialog was closed, by "Выход" or otherwise
 };
 
 // "Создание отчета": the format, the 19 sections, and "Создать", which asks for a file name and
 // writes the report (and the sign picture beside it).
-class TFormReport : public QDialog {
+class TFormReport : public AuxiliaryWindow {
     Q_OBJECT
 
 public:
@@ -42,8 +41,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;    // FormShow
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void BCreateClick();

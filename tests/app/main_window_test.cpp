@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 
@@ -89,6 +90,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);   // settings go to QtTest's folder, not the user's
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         SetMessageBoxHandler([this](QWidget*, const QString& caption, const QString& text,
                                     QMessageBox::StandardButtons buttons) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -67,6 +68,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);   // settings go to QtTest's folder, not the user's
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         SetMessageBoxHandler([this](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
             m_messages.append(text);

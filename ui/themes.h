@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPalette>
+#include <QString>
+#include <QStringList>
+
+namespace orbilune {
+
+// The plain look, and the theme a first start uses.
+inline const QString kNoTheme = QStringLiteral("Нет темы");
+inline const QString kDefaultTheme = QStringLiteral("Neutral");
+
+// "Нет темы" and the eighteen built-in themes, in the order the theme chooser lists them.
+QStringList ThemeChoices();
+
+// True for the names of the eighteen built-in themes (not for "Нет темы").
+bool IsBuiltInTheme(const QString& name);
+
+// A built-in theme: its style sheet and palette, from the program's own resources. A name is only
+// ever looked up in the built-in list, never used as a path. Empty for any other name.
+struct ThemeLook {
+    QString styleSheet;
+    QPalette palette;
+    bool valid() const { return !styleSheet.isEmpty(); }
+};
+ThemeLook LoadTheme(const QString& name);
+
+// Applies a theme to every window of the program at once. "Нет темы" and any name that is not a
+// built-in theme give the plain look. Returns whether a built-in theme was applied.
+bool ApplyTheme(const QString& name);
+
+// The stored choice, SkinName in the settings (organisation Kestrow, application Orbilune).
+// Reading writes the default "Neutral" when the value is missing; a settings file that cannot be
+// read gives an empty name (the plain look) and writes nothing.
+QString ReadStoredTheme();
+
+// Stores the choice; on failure returns a message in Russian for the user.
+QString StoreTheme(const QString& name);
+
+}  // namespace orbilune
