@@ -61,6 +61,7 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRe
     auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
     group->setObjectName(QString::fromLatin1(name));
     group->setGeometry(geometry);
+    FitFontToWidth(group, group->title(), geometry.width() - 22, 11);
     return group;
 }
 
