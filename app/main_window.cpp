@@ -743,13 +743,8 @@ void TFormMain::openBiorhythmPage(bool onlyAfterPass)
     }
     if (!m_biorhythmPending)
         return;
-    const QDate today = m_clock();
-    m_profile.biorhythm = ComputeBiorhythms(m_profile.birthDate(), ToCivil(today));
-    const int years = m_today.year() < m_profile.year ? 0 : m_today.year() - m_profile.year;
-    biorhythmPage()->setYearsLived(Q(YearsLivedCaption(years)));
-    m_bioPage->setDaysLived(QStringLiteral("Прожито: %1 дней").arg(m_profile.biorhythm.daysLived));
-    m_bioPage->showValues(m_profile.biorhythm, decimalSeparator());
-    m_bioPage->showChart(m_profile.birthDate(), ToCivil(today));
+    // Years lived count from the start year, not from the date just read.
+    fillBiorhythmPage(m_clock(), m_today.year(), QStringLiteral("Прожито: %1 дней"));
 
     // Back to today's day in the month the calendar shows; a change recomputes for that date.
     QCalendarWidget* calendar = biorhythmPage()->calendar();
@@ -757,6 +752,17 @@ void TFormMain::openBiorhythmPage(bool onlyAfterPass)
     if (wanted.isValid() && wanted != calendar->selectedDate())
         calendar->setSelectedDate(wanted);
     m_biorhythmPending = false;
+}
+
+// The page for `date`: days lived in `daysCaption`, years lived up to `year`.
+void TFormMain::fillBiorhythmPage(const QDate& date, int year, const QString& daysCaption)
+{
+    BiorhythmPage* page = biorhythmPage();
+    m_profile.biorhythm = ComputeBiorhythms(m_profile.birthDate(), ToCivil(date));
+    page->setYearsLived(Q(YearsLivedCaption(year < m_profile.year ? 0 : year - m_profile.year)));
+    page->setDaysLived(daysCaption.arg(m_profile.biorhythm.daysLived));
+    page->showValues(m_profile.biorhythm, decimalSeparator());
+    page->showChart(m_profile.birthDate(), ToCivil(date));
 }
 
 void TFormMain::BBioClick() { openBiorhythmPage(false); }
@@ -768,12 +774,7 @@ void TFormMain::BioCalendarChange()
     if (!IsValidDate(m_profile.birthDate()))
         return;   // no pass yet: there is nobody to compute for
     const QDate date = m_bioPage->calendar()->selectedDate();
-    m_profile.biorhythm = ComputeBiorhythms(m_profile.birthDate(), ToCivil(date));
-    const int years = date.year() < m_profile.year ? 0 : date.year() - m_profile.year;
-    m_bioPage->setYearsLived(Q(YearsLivedCaption(years)));
-    m_bioPage->setDaysLived(QStringLiteral("Прожито дней: %1").arg(m_profile.biorhythm.daysLived));
-    m_bioPage->showValues(m_profile.biorhythm, decimalSeparator());
-    m_bioPage->showChart(m_profile.birthDate(), ToCivil(date));
+    fillBiorhythmPage(date, date.year(), QStringLiteral("Прожито дней: %1"));
 }
 
 }  // namespace orbilune

@@ -136,6 +136,7 @@ private:
     void showPythagorasPage(QWidget* focus);
     void openBiorhythmPage(bool onlyAfterPass);
     BiorhythmPage* biorhythmPage();
+    void fillBiorhythmPage(const QDate& date, int year, const QString& daysCaption);
     void showHiddenMessages();
     void openReportDialog();
     void openThemeDialog();
