@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,5 +40,7 @@ int main(int argc, char** argv)
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
+    // The other windows are made once the main window is on screen, so that it appears at once.
+    QTimer::singleShot(0, &window, &orbilune::TFormMain::createAuxiliaryWindows);
     return app.exec();
 }

@@ -134,7 +134,15 @@ TFormMain::~TFormMain() = default;
 // ---------------------------------------------------------------------------------------------
 // The report dialog: the main window takes no input while it is open.
 
-void TFormMain::openReportDialog()
+void TFormMain::createAuxiliaryWindows()
+{
+    ensureAbout();
+    ensureReportDialog();
+    ensureThemeDialog();
+    ensureDescription();
+}
+
+void TFormMain::ensureReportDialog()
 {
     if (!m_reportDialog) {
         ReportSource source;
@@ -146,33 +154,53 @@ void TFormMain::openReportDialog()
         m_reportDialog = std::make_unique<TFormReport>(std::move(source));
         m_reportDialog->setWindowIcon(windowIcon());
     }
+}
+
+void TFormMain::openReportDialog()
+{
+    ensureReportDialog();
     m_reportDialog->openOver(this);
 }
 
-void TFormMain::openThemeDialog()
+void TFormMain::ensureThemeDialog()
 {
     if (!m_themeDialog) {
         m_themeDialog = std::make_unique<TFormOpSkin>([this]() -> QString& { return m_currentSkin; });
         m_themeDialog->setWindowIcon(windowIcon());
     }
-    m_themeDialog->openOver(this);
 }
 
-void TFormMain::openDescription()
+void TFormMain::ensureDescription()
 {
     if (!m_descriptionWindow) {
         m_descriptionWindow = std::make_unique<TFormDes>();
         m_descriptionWindow->setWindowIcon(windowIcon());
     }
-    m_descriptionWindow->openOver(this);
 }
 
-void TFormMain::openAbout()
+void TFormMain::ensureAbout()
 {
     if (!m_aboutWindow) {
         m_aboutWindow = std::make_unique<TFormAbout>();
         m_aboutWindow->setWindowIcon(windowIcon());
     }
+}
+
+void TFormMain::openThemeDialog()
+{
+    ensureThemeDialog();
+    m_themeDialog->openOver(this);
+}
+
+void TFormMain::openDescription()
+{
+    ensureDescription();
+    m_descriptionWindow->openOver(this);
+}
+
+void TFormMain::openAbout()
+{
+    ensureAbout();
     m_aboutWindow->openOver(this);
 }
 

@@ -54,6 +54,11 @@ public:
     // The name of the theme in use, as read at start and replaced by every theme applied.
     const QString& currentSkin() const { return m_currentSkin; }
 
+    // Makes the four auxiliary windows in their fixed order (About, report, themes, Description).
+    // The program calls it right after the main window is on screen; any window not made yet is
+    // made when first opened.
+    void createAuxiliaryWindows();
+
     // Shows the main page layer (true) or the page layer (false).
     void ShowMainPage(bool on);
 
@@ -139,6 +144,10 @@ private:
     void fillBiorhythmPage(const QDate& date, int year, const QString& daysCaption);
     void showHiddenMessages();
     void openReportDialog();
+    void ensureReportDialog();
+    void ensureThemeDialog();
+    void ensureDescription();
+    void ensureAbout();
     void openThemeDialog();
     void openDescription();
     void openAbout();

@@ -261,6 +261,23 @@ private slots:
         }
     }
 
+    void windowsMadeAtStartAreTheOnesOpened()
+    {
+        start();
+        m_window->createAuxiliaryWindows();
+        QWidget* about = m_window->aboutWindow();
+        QWidget* report = m_window->reportDialog();
+        QWidget* themes = m_window->themeDialog();
+        QWidget* description = m_window->descriptionWindow();
+        QVERIFY(about && report && themes && description);
+        QVERIFY(!about->isVisible() && !description->isVisible());
+        action("MenuDes")->trigger();
+        QCOMPARE(static_cast<QWidget*>(m_window->descriptionWindow()), description);
+        description->close();
+        m_window->createAuxiliaryWindows();   // made once only
+        QCOMPARE(static_cast<QWidget*>(m_window->aboutWindow()), about);
+    }
+
     void keyboard()
     {
         start();
