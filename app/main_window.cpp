@@ -142,78 +142,56 @@ void TFormMain::createAuxiliaryWindows()
     ensureDescription();
 }
 
-void TFormMain::ensureReportDialog()
+// Makes the window in `slot` the first time it is asked for, with the program's icon.
+template <typename Window, typename Make>
+Window* TFormMain::made(std::unique_ptr<Window>& slot, Make make)
 {
-    if (!m_reportDialog) {
+    if (!slot) {
+        slot = make();
+        slot->setWindowIcon(windowIcon());
+    }
+    return slot.get();
+}
+
+TFormReport* TFormMain::ensureReportDialog()
+{
+    return made(m_reportDialog, [this] {
         ReportSource source;
         source.profile = [this]() -> BirthProfile& { return m_profile; };
         source.name = [this] { return m_name->text(); };
         source.surname = [this] { return m_surname->text(); };
         source.today = m_clock;
         // Not a child of this window: disabling the window must not disable the dialog.
-        m_reportDialog = std::make_unique<TFormReport>(std::move(source));
-        m_reportDialog->setWindowIcon(windowIcon());
-    }
+        return std::make_unique<TFormReport>(std::move(source));
+    });
 }
 
-void TFormMain::openReportDialog()
+TFormOpSkin* TFormMain::ensureThemeDialog()
 {
-    ensureReportDialog();
-    m_reportDialog->openOver(this);
+    return made(m_themeDialog,
+                [this] { return std::make_unique<TFormOpSkin>([this]() -> QString& { return m_currentSkin; }); });
 }
 
-void TFormMain::ensureThemeDialog()
+TFormDes* TFormMain::ensureDescription()
 {
-    if (!m_themeDialog) {
-        m_themeDialog = std::make_unique<TFormOpSkin>([this]() -> QString& { return m_currentSkin; });
-        m_themeDialog->setWindowIcon(windowIcon());
-    }
+    return made(m_descriptionWindow, [] { return std::make_unique<TFormDes>(); });
 }
 
-void TFormMain::ensureDescription()
+TFormAbout* TFormMain::ensureAbout()
 {
-    if (!m_descriptionWindow) {
-        m_descriptionWindow = std::make_unique<TFormDes>();
-        m_descriptionWindow->setWindowIcon(windowIcon());
-    }
+    return made(m_aboutWindow, [] { return std::make_unique<TFormAbout>(); });
 }
 
-void TFormMain::ensureAbout()
-{
-    if (!m_aboutWindow) {
-        m_aboutWindow = std::make_unique<TFormAbout>();
-        m_aboutWindow->setWindowIcon(windowIcon());
-    }
-}
+void TFormMain::MenuSkinsClick() { ensureThemeDialog()->openOver(this); }
+void TFormMain::PSkinClick() { ensureThemeDialog()->openOver(this); }
+void TFormMain::MenuDesClick() { ensureDescription()->openOver(this); }
+void TFormMain::PDesClick() { ensureDescription()->openOver(this); }
+void TFormMain::MenuAboutClick() { ensureAbout()->openOver(this); }
+void TFormMain::PAboutClick() { ensureAbout()->openOver(this); }
 
-void TFormMain::openThemeDialog()
-{
-    ensureThemeDialog();
-    m_themeDialog->openOver(this);
-}
-
-void TFormMain::openDescription()
-{
-    ensureDescription();
-    m_descriptionWindow->openOver(this);
-}
-
-void TFormMain::openAbout()
-{
-    ensureAbout();
-    m_aboutWindow->openOver(this);
-}
-
-void TFormMain::MenuSkinsClick() { openThemeDialog(); }
-void TFormMain::PSkinClick() { openThemeDialog(); }
-void TFormMain::MenuDesClick() { openDescription(); }
-void TFormMain::PDesClick() { openDescription(); }
-void TFormMain::MenuAboutClick() { openAbout(); }
-void TFormMain::PAboutClick() { openAbout(); }
-
-void TFormMain::BReportClick() { openReportDialog(); }
-void TFormMain::MenuReportClick() { openReportDialog(); }
-void TFormMain::PReportClick() { openReportDialog(); }
+void TFormMain::BReportClick() { ensureReportDialog()->openOver(this); }
+void TFormMain::MenuReportClick() { ensureReportDialog()->openOver(this); }
+void TFormMain::PReportClick() { ensureReportDialog()->openOver(this); }
 
 void TFormMain::buildNavigation(QWidget* panel)
 {

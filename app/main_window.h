@@ -143,14 +143,12 @@ private:
     BiorhythmPage* biorhythmPage();
     void fillBiorhythmPage(const QDate& date, int year, const QString& daysCaption);
     void showHiddenMessages();
-    void openReportDialog();
-    void ensureReportDialog();
-    void ensureThemeDialog();
-    void ensureDescription();
-    void ensureAbout();
-    void openThemeDialog();
-    void openDescription();
-    void openAbout();
+    template <typename Window, typename Make>
+    Window* made(std::unique_ptr<Window>& slot, Make make);
+    TFormReport* ensureReportDialog();
+    TFormOpSkin* ensureThemeDialog();
+    TFormDes* ensureDescription();
+    TFormAbout* ensureAbout();
     QString decimalSeparator() const;
 
     Clock m_clock;
