@@ -1,5 +1,7 @@
 #include "report/report_writer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "app/pages.h"
@@ -18,20 +20,33 @@
 
 namespace orbilune {
 
+namespace {
+
+// Every section flag but the biorhythms, which decide alone whether "Описания: " is written.
+constexpr bool ReportSelection::* kSectionsButBiorhythms[] = {
+    &ReportSelection::zodiac,  &ReportSelection::druid,      &ReportSelection::eastern,
+    &ReportSelection::egypt,   &ReportSelection::nameNumber, &ReportSelection::professions,
+    &ReportSelection::zoro,    &ReportSelection::korean,     &ReportSelection::gastro,
+    &ReportSelection::flower,  &ReportSelection::element,    &ReportSelection::faults,
+    &ReportSelection::rakes,   &ReportSelection::colours,    &ReportSelection::kabbalah,
+    &ReportSelection::pythagoras, &ReportSelection::famous,  &ReportSelection::picture,
+};
+
+}  // namespace
+
 ReportSelection ReportSelection::All()
 {
     ReportSelection s;
-    for (bool* flag : {&s.zodiac, &s.druid, &s.eastern, &s.egypt, &s.nameNumber, &s.professions, &s.zoro, &s.korean,
-                       &s.gastro, &s.flower, &s.element, &s.faults, &s.rakes, &s.colours, &s.kabbalah, &s.pythagoras,
-                       &s.famous, &s.picture, &s.biorhythms})
-        *flag = true;
+    for (bool ReportSelection::*flag : kSectionsButBiorhythms)
+        s.*flag = true;
+    s.biorhythms = true;
     return s;
 }
 
 bool ReportSelection::anyButBiorhythms() const
 {
-    return zodiac || druid || eastern || egypt || nameNumber || professions || zoro || korean || gastro || flower ||
-           element || faults || rakes || colours || kabbalah || pythagoras || famous || picture;
+    return std::any_of(std::begin(kSectionsButBiorhythms), std::end(kSectionsButBiorhythms),
+                       [this](bool ReportSelection::*flag) { return this->*flag; });
 }
 
 bool ReportSelection::any() const { return anyButBiorhythms() || biorhythms; }
