@@ -2,8 +2,7 @@
 # and writes it out as C++ constants. A missing or malformed file stops the build with a message
 # naming it.
 
-add_executable(embed_texts ${CMAKE_CURRENT_LIST_DIR}/embed/embed_texts.cpp)
-target_compile_features(embed_texts PRIVATE cxx_std_20)
+# The tool is the target embed_texts of tools/.
 
 set(ORBILUNE_EMBED_NAMESPACE orbilune::embedded)
 
@@ -39,14 +38,14 @@ function(orbilune_embed_names target shard1 shard2 shard3)
     target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# Any file as `const unsigned char SYMBOL[]` with `SYMBOLSize`.
-function(orbilune_embed_binary target symbol file)
+# Several files as one array `const EmbeddedFile SYMBOL[]`, in the order given.
+function(orbilune_embed_files target symbol)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
-        COMMAND embed_texts binary ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${file}
-        DEPENDS embed_texts ${file}
-        COMMENT "Embedding ${file}"
+        COMMAND embed_texts files ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${ARGN}
+        DEPENDS embed_texts ${ARGN}
+        COMMENT "Embedding ${symbol}"
         VERBATIM)
     target_sources(${target} PRIVATE ${out})
 endfunction()

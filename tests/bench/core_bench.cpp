@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/calculation_pass.h"
-#include "biorhythm/biorhythm.h"
+#include "core/profile/calculation_pass.h"
+#include "core/biorhythm/biorhythm.h"
 
 namespace orbilune {
 namespace {

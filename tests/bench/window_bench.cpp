@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "gui/main/main_window.h"
 
 class WindowBench : public QObject {
     Q_OBJECT
@@ -24,7 +24,7 @@ private slots:
     void mainWindow()
     {
         QBENCHMARK {
-            orbilune::TFormMain window;
+            orbilune::MainWindow window;
             window.show();
             QCoreApplication::processEvents();
         }

@@ -1,0 +1,202 @@
+// orbilune-report: the report of the window program, written from the command line.
+
+#include <QDate>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/utf8.h"
+#include "core/profile/calculation_pass.h"
+#include "core/report/report_file.h"
+#include "core/report/report_writer.h"
+#include "platform/qt_conversions.h"
+
+namespace orbilune {
+namespace {
+
+const std::string kBirthYears = std::to_string(kFirstBirthYear) + " до " + std::to_string(kLastBirthYear);
+
+// The section names of --sections, in the order of the table, wrapped at 80 columns.
+std::string SectionList()
+{
+    const std::string indent(14, ' ');
+    std::string out = "  --sections  через запятую:";
+    std::size_t column = Utf8Length(out);
+    for (std::size_t i = 0; i < kReportSections.size(); ++i) {
+        const std::string word =
+            std::string(kReportSections[i].option) + (i + 1 < kReportSections.size() ? "," : "; или all");
+        if (column + 1 + Utf8Length(word) > 80) {
+            out += "\n" + indent + word;
+            column = indent.size() + Utf8Length(word);
+        } else {
+            out += " " + word;
+            column += 1 + Utf8Length(word);
+        }
+    }
+    return out + "\n" + indent + "(по умолчанию)\n";
+}
+
+std::string Usage()
+{
+    return "Использование:\n"
+           "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
+           "                  [--format html|text] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
+           "                  [--output ФАЙЛ]\n"
+           "\n"
+           "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
+           "\n"
+           "  --birth     дата рождения; год от " + kBirthYears + "\n"
+           "  --name      имя (не длиннее " + std::to_string(kFirstNameMaxLength) + " знаков), --surname  фамилия\n"
+           "  --format    html (по умолчанию) или text\n" +
+           SectionList() +
+           "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
+           "  --output    файл отчета (Windows-1251); картинка знака пишется рядом с ним.\n"
+           "              Без --output отчет выводится в UTF-8, а картинка пишется в текущую папку.\n"
+           "\n"
+           "Коды выхода: 0 - готово, 1 - файл не записан, 2 - ошибка в аргументах.\n";
+}
+
+struct BadArgument {
+    std::string message;
+};
+
+// "7.3.1985" or "07.03.1985": day and month of one or two digits, a four-digit year.
+std::optional<CivilDate> ParseDate(const std::string& text)
+{
+    int day = 0, month = 0, year = 0;
+    char tail = 0;
+    std::size_t dot1 = text.find('.'), dot2 = text.rfind('.');
+    if (dot1 == std::string::npos || dot1 == dot2 || dot1 == 0 || dot1 > 2 || dot2 - dot1 - 1 == 0 ||
+        dot2 - dot1 - 1 > 2 || text.size() - dot2 - 1 != 4)
+        return std::nullopt;
+    for (char c : text) {
+        if (c != '.' && (c < '0' || c > '9'))
+            return std::nullopt;
+    }
+    if (std::sscanf(text.c_str(), "%d.%d.%d%c", &day, &month, &year, &tail) != 3)
+        return std::nullopt;
+    const CivilDate date{day, month, year};
+    return IsValidDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
+}
+
+ReportSelection SelectSections(const std::string& list)
+{
+    ReportSelection s;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (word == "all")
+            s = ReportSelection::All();
+        else if (const std::optional<ReportSection> section = SectionOfOption(word))
+            s.set(*section);
+        else
+            throw BadArgument{"неизвестный раздел \"" + word + "\" в --sections"};
+        if (comma == std::string::npos)
+            return s;
+        start = comma + 1;
+    }
+}
+
+int Run(const std::vector<std::string>& args)
+{
+    std::optional<CivilDate> birth;
+    std::optional<CivilDate> today;
+    std::string name;
+    std::string surname;
+    std::optional<std::string> output;
+    ReportFormat format = ReportFormat::Html;
+    ReportSelection selection = ReportSelection::All();
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            std::cout << Usage();
+            return 0;
+        }
+        if (i + 1 >= args.size())
+            throw BadArgument{option.rfind("--", 0) == 0 ? "у параметра " + option + " нет значения"
+                                                         : "непонятный аргумент \"" + option + "\""};
+        const std::string& value = args[++i];
+        if (option == "--birth") {
+            birth = ParseDate(value);
+            if (!birth)
+                throw BadArgument{"такой даты рождения нет: \"" + value + "\" (нужно ДД.ММ.ГГГГ)"};
+            if (!IsBirthYear(birth->year))
+                throw BadArgument{"год рождения должен быть от " + kBirthYears};
+        } else if (option == "--today") {
+            today = ParseDate(value);
+            if (!today || today->year < 1)
+                throw BadArgument{"такой даты нет: \"" + value + "\" (нужно ДД.ММ.ГГГГ)"};
+        } else if (option == "--name") {
+            name = value;
+            if (Utf8Length(name) > static_cast<std::size_t>(kFirstNameMaxLength))
+                throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
+        } else if (option == "--surname") {
+            surname = value;
+        } else if (option == "--format") {
+            if (value == "html")
+                format = ReportFormat::Html;
+            else if (value == "text")
+                format = ReportFormat::Text;
+            else
+                throw BadArgument{"формат бывает html или text, а не \"" + value + "\""};
+        } else if (option == "--sections") {
+            selection = SelectSections(value);
+        } else if (option == "--output") {
+            if (value.empty())
+                throw BadArgument{"пустое имя файла в --output"};
+            output = value;
+        } else {
+            throw BadArgument{"неизвестный параметр " + option};
+        }
+    }
+    if (!birth)
+        throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ)"};
+    if (!today)
+        today = ToCivil(QDate::currentDate());
+
+    // The same pass and the same writer as the window, without its hidden messages.
+    const std::string separator = LocaleDecimalSeparator();
+    BirthProfile profile = RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator).profile;
+    const ReportParts parts = ComposeReport(format, selection, profile, {name, surname, *today, separator});
+
+    if (output) {
+        if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok) {
+            std::cerr << "orbilune-report: " << written.message << '\n';
+            return 1;
+        }
+    } else {
+        std::cout << parts.whole();
+        std::cout.flush();
+        if (!std::cout) {
+            std::cerr << "orbilune-report: отчет не удалось вывести.\n";
+            return 1;
+        }
+    }
+    if (selection.has(ReportSection::Picture)) {
+        const std::string folder = output ? FolderOf(*output) : std::string(".");
+        if (const WriteOutcome written = ExportSignPicture(profile.zodiacIndex, folder); !written.ok) {
+            std::cerr << "orbilune-report: " << written.message << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace orbilune
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        return orbilune::Run(args);
+    } catch (const orbilune::BadArgument& bad) {
+        std::cerr << "orbilune-report: " << bad.message << ". Справка: orbilune-report --help\n";
+        return 2;
+    }
+}

@@ -1,0 +1,102 @@
+#include "core/horoscope/eastern.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/horoscope/day_rule.h"
+
+namespace orbilune {
+namespace {
+
+// First day of each year's animal, 1920..2020, as day and month. These are fixed data, not a
+// lunar calculation: several differ from the astronomical date by a day, and 1920, 1939, 1985
+// and 1996 by a whole month.
+struct NewYearDay {
+    std::uint8_t day;
+    std::uint8_t month;
+};
+constexpr std::array<NewYearDay, kLastEasternYear - kFirstEasternYear + 1> kNewYears = {{
+    {21, 1}, {8, 2},  {28, 1}, {15, 2}, {4, 2},  {24, 1}, {12, 2}, {2, 2},  {22, 1}, {9, 2},   // 1920
+    {29, 1}, {17, 2}, {6, 2},  {26, 1}, {14, 2}, {3, 2},  {24, 1}, {11, 2}, {31, 1}, {20, 1},  // 1930
+    {8, 2},  {27, 1}, {15, 2}, {4, 2},  {25, 1}, {12, 2}, {2, 2},  {22, 1}, {10, 2}, {29, 1},  // 1940
+    {17, 2}, {6, 2},  {27, 1}, {14, 2}, {3, 2},  {24, 1}, {11, 2}, {30, 1}, {18, 2}, {7, 2},   // 1950
+    {28, 1}, {15, 2}, {4, 2},  {25, 1}, {13, 2}, {1, 2},  {21, 1}, {9, 2},  {29, 1}, {16, 2},  // 1960
+    {5, 2},  {27, 1}, {15, 2}, {3, 2},  {23, 1}, {11, 2}, {31, 1}, {18, 2}, {7, 2},  {28, 1},  // 1970
+    {16, 2}, {4, 2},  {25, 1}, {12, 2}, {2, 2},  {21, 1}, {8, 2},  {29, 1}, {17, 2}, {6, 2},   // 1980
+    {26, 1}, {14, 2}, {3, 2},  {22, 1}, {10, 2}, {31, 1}, {20, 1}, {7, 2},  {28, 1}, {16, 2},  // 1990
+    {5, 2},  {24, 1}, {12, 2}, {1, 2},  {21, 1}, {8, 2},  {29, 1}, {17, 2}, {6, 2},  {26, 1},  // 2000
+    {14, 2}, {2, 2},  {23, 1}, {9, 2},  {30, 1}, {19, 2}, {8, 2},  {28, 1}, {15, 2}, {4, 2},   // 2010
+    {24, 1},                                                                                   // 2020
+}};
+
+struct Animal {
+    std::string_view genitive;
+    std::string_view titleEnding;   // begins with a blank
+    bool masculine;
+};
+constexpr std::array<Animal, 12> kAnimals = {{
+    {"Обезьяны", " Обезьяны", false},
+    {"Петуха", " Петуха", true},
+    {"Собаки", " Собаки", false},
+    {"Кабана(Свиньи)", " Свиньи", false},
+    {"Крысы", " Крысы", false},
+    {"Вола(Быка)", " Вола(Быка)", true},
+    {"Тигра", " Тигра", true},
+    {"Кролика(Кота)", " Кролика(Кота)", true},
+    {"Дракона", " Дракона", true},
+    {"Змеи", " Змеи", false},
+    {"Лошади", " Лошади", false},
+    {"Овцы(Козы)", " Овцы(Козы)", false},
+}};
+
+// Colour words by (year mod 10) div 2: masculine and feminine forms.
+constexpr std::array<std::array<std::string_view, 2>, 5> kColours = {{
+    {"Белого", "Белой"},
+    {"Черного", "Черной"},
+    {"Синего", "Синей"},
+    {"Красного", "Красной"},
+    {"Желтого", "Желтой"},
+}};
+
+}  // namespace
+
+DayMonth EasternNewYear(int year)
+{
+    if (year < kFirstEasternYear || year > kLastEasternYear)
+        return {};
+    const NewYearDay& n = kNewYears[static_cast<std::size_t>(year - kFirstEasternYear)];
+    return {n.day, n.month};
+}
+
+int EasternIndexOf(const CivilDate& date)
+{
+    const int day = date.day, month = date.month, year = date.year;
+    const DayMonth start = EasternNewYear(year);
+    if (start.month == 0)
+        return 0;
+    const bool beforeNewYear = month < start.month || (month == start.month && day < start.day);
+    const int animalYear = beforeNewYear ? year - 1 : year;
+    return animalYear % 12 + 1;
+}
+
+std::string EasternYearTitle(int easternIndex, int year)
+{
+    if (easternIndex < 1 || easternIndex > 12)
+        return {};
+    const Animal& animal = kAnimals[static_cast<std::size_t>(easternIndex - 1)];
+    const int lastDigit = ((year % 10) + 10) % 10;
+    const std::string_view colour = kColours[static_cast<std::size_t>(lastDigit / 2)][animal.masculine ? 0 : 1];
+    std::string title = "Год ";
+    title += colour;
+    title += animal.titleEnding;
+    return title;
+}
+
+std::string_view EasternAnimalGenitive(int easternIndex)
+{
+    if (easternIndex < 1 || easternIndex > 12)
+        return {};
+    return kAnimals[static_cast<std::size_t>(easternIndex - 1)].genitive;
+}
+
+}  // namespace orbilune

@@ -1,0 +1,45 @@
+#include "core/horoscope/gastro_professions.h"
+
+#include <array>
+
+#include "core/horoscope/day_rule.h"
+
+namespace orbilune {
+namespace {
+
+constexpr std::array<std::string_view, 12> kProducts = {
+    "Яблоки, бананы, цитрусовые",
+    "Свекла, бананы, курага",
+    "Злаки, горох, сыр",
+    "Злаки, рыба, некислые овощи",
+    "Сливы, апельсины, лук",
+    "Масло, крупа, макароны",
+    "Сливы, персики, рис",
+    "Злаки, крупы, молоко",
+    "Горох, соя, свежие овощи",
+    "Хлеб, клубника, ежевика",
+    "Мед, гранаты, яблоки",
+    "Виноград, яблоки, гранаты",
+};
+
+constexpr std::array<std::string_view, 12> kProfessions = {
+    "Спортсмены, хирурги",
+    "Ресторанное дело, архитекторы",
+    "Предприниматели, философы",
+    "Психологи, часовщики, лесоводы",
+    "Политики, режиссеры, атлеты",
+    "Инженеры, химики, дизайнеры",
+    "Декораторы, антиквары, юристы",
+    "Химики, философы, хирурги",
+    "Повары, юристы, спортсмены",
+    "Философы, социологи, политики",
+    "Юристы, инженеры, психологи",
+    "Писатели, актеры, музыканты",
+};
+
+}  // namespace
+
+std::string_view GastroProducts(int zodiacIndex) { return RowText(kProducts, zodiacIndex); }
+std::string_view ProfessionsSummary(int zodiacIndex) { return RowText(kProfessions, zodiacIndex); }
+
+}  // namespace orbilune

@@ -1,0 +1,86 @@
+#include "gui/biorhythm/biorhythm_chart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace orbilune {
+
+QColor CycleColour(Cycle cycle)
+{
+    static const std::array<QColor, 3> colours = {QColor(204, 54, 54), QColor(36, 140, 80), QColor(48, 96, 204)};
+    return colours[static_cast<std::size_t>(cycle)];
+}
+
+BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BiorhythmChart::showAround(const CivilDate& birth, const CivilDate& chosen)
+{
+    m_points.clear();
+    for (int k = -kDaysEachWay; k <= kDaysEachWay; ++k) {
+        const CivilDate date = AddDays(chosen, k);
+        m_points.push_back({date, ComputeBiorhythms(birth, date)});
+    }
+    update();
+}
+
+void BiorhythmChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (m_points.empty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QRectF plot = QRectF(rect()).adjusted(30, 8, -22, -22);
+    const int days = 2 * kDaysEachWay;
+    auto xOf = [&](int k) { return plot.left() + plot.width() * k / days; };
+    auto yOf = [&](double percent) { return plot.bottom() - plot.height() * percent / 100.0; };
+
+    // The middle line, the 0 and 100 lines and their marks.
+    const QColor text = palette().color(QPalette::Text);
+    QFont small = font();
+    small.setPixelSize(10);
+    painter.setFont(small);
+    for (int level : {0, 50, 100}) {
+        painter.setPen(QPen(palette().color(QPalette::Mid), 1, level == 50 ? Qt::SolidLine : Qt::DotLine));
+        painter.drawLine(QPointF(plot.left(), yOf(level)), QPointF(plot.right(), yOf(level)));
+        painter.setPen(text);
+        painter.drawText(QRectF(0, yOf(level) - 7, 26, 14), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(level));
+    }
+
+    // Day labels every five days, the chosen day in the middle.
+    for (int k = 0; k <= days; k += 5) {
+        const CivilDate& date = m_points[static_cast<std::size_t>(k)].date;
+        painter.setPen(text);
+        painter.drawText(QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14), Qt::AlignCenter,
+                         QStringLiteral("%1.%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0')));
+    }
+    QColor marker = palette().color(QPalette::Highlight);
+    marker.setAlpha(70);
+    painter.fillRect(QRectF(xOf(kDaysEachWay) - 3, plot.top(), 6, plot.height()), marker);
+
+    // The curves, from the same calculation as the gauges.
+    std::array<QPainterPath, 3> curves;
+    for (int k = 0; k <= days; ++k) {
+        const BiorhythmValues& v = m_points[static_cast<std::size_t>(k)].values;
+        for (Cycle c : kCycles) {
+            const QPointF point(xOf(k), yOf(v.percentOf(c)));
+            auto& path = curves[static_cast<std::size_t>(c)];
+            k == 0 ? path.moveTo(point) : path.lineTo(point);
+        }
+    }
+    for (Cycle c : kCycles) {
+        painter.setPen(QPen(CycleColour(c), 2));
+        painter.drawPath(curves[static_cast<std::size_t>(c)]);
+    }
+}
+
+}  // namespace orbilune

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "core/base/calendar.h"
+#include "core/biorhythm/biorhythm.h"
+
+namespace orbilune {
+
+// The colour of a cycle's curve; its caption on the page wears it too, as the chart's legend.
+QColor CycleColour(Cycle cycle);
+
+// The three cycles drawn over the days around a chosen date, fifteen days each way, with the
+// chosen day marked in the middle: what the gauges say for one day, shown as a curve. The days
+// are counted and computed by the core, exactly as for the gauges.
+class BiorhythmChart : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kDaysEachWay = 15;
+
+    // One day of the chart: its date and the cycles on it.
+    struct Point {
+        CivilDate date;
+        BiorhythmValues values;
+    };
+
+    explicit BiorhythmChart(QWidget* parent = nullptr);
+
+    // Redraws the chart for a person born on `birth` around the date `chosen`.
+    void showAround(const CivilDate& birth, const CivilDate& chosen);
+
+    // The days drawn, first to last (2 * kDaysEachWay + 1 of them; none before the first
+    // showAround). The marked day is the one in the middle.
+    const std::vector<Point>& points() const { return m_points; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<Point> m_points;
+};
+
+}  // namespace orbilune

@@ -1,0 +1,180 @@
+#include "gui/biorhythm/biorhythm_page.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+
+#include "gui/biorhythm/biorhythm_chart.h"
+#include "gui/widgets/hidden_messages.h"
+#include "gui/widgets/message_box.h"
+#include "platform/qt_conversions.h"
+
+namespace orbilune {
+
+QPixmap TrendArrow(bool rising)
+{
+    QPixmap arrow(20, 20);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Drawn rising; the falling arrow is its mirror image top to bottom.
+    if (!rising) {
+        painter.translate(0, 20);
+        painter.scale(1, -1);
+    }
+    painter.drawLine(QPointF(4, 16), QPointF(15, 5));
+    QPainterPath head;
+    head.moveTo(8, 4.5);
+    head.lineTo(15.5, 4.5);
+    head.lineTo(15.5, 12);
+    painter.drawPath(head);
+    return arrow;
+}
+
+BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BiorhythmPage"));
+    m_up = TrendArrow(true);
+    m_down = TrendArrow(false);
+
+    auto* heading = new QLabel(QStringLiteral("Биологические ритмы:"), this);
+    heading->setObjectName(QStringLiteral("LInfoBio"));
+    QFont headingFont = heading->font();
+    headingFont.setPixelSize(16);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setGeometry(8, 6, 300, 24);
+
+    auto* dateLabel = new QLabel(QStringLiteral("Рассчетная дата:"), this);
+    dateLabel->setObjectName(QStringLiteral("Label1"));
+    dateLabel->setGeometry(8, 36, 200, 16);
+
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("BioCalendar"));
+    m_calendar->setGeometry(8, 54, 264, 176);
+    m_calendar->setMinimumDate(QDate(1900, 1, 1));
+    m_calendar->setMaximumDate(QDate(9999, 12, 31));
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setGridVisible(true);
+    m_calendar->setSelectedDate(today);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &BiorhythmPage::calendarChanged);
+
+    m_yearsLived = new QLabel(QStringLiteral("Лет прожито:"), this);
+    m_yearsLived->setObjectName(QStringLiteral("LLetPr"));
+    m_yearsLived->setGeometry(288, 60, 240, 18);
+    m_daysLived = new QLabel(QStringLiteral("Прожито дней: "), this);
+    m_daysLived->setObjectName(QStringLiteral("LDnPro"));
+    m_daysLived->setGeometry(288, 84, 240, 18);
+
+    const char* gaugeNames[3] = {"GauPhys", "GauEmot", "GauIntel"};
+    const char* arrowNames[3] = {"ImP", "ImE", "ImI"};
+    const char* percentNames[3] = {"LPerPhys", "LPerEmot", "LPerIntel"};
+    const char* captionNames[3] = {"LPhys", "LEmot", "LIntel"};
+    const char* captions[3] = {"Физический", "Эмоциональный", "Интеллектуальный"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 242 + i * 28;
+        auto* gauge = new QProgressBar(this);
+        gauge->setObjectName(QString::fromLatin1(gaugeNames[i]));
+        gauge->setGeometry(8, y, 233, 20);
+        gauge->setRange(0, 100);
+        gauge->setValue(0);
+        gauge->setFormat(QStringLiteral("%p%"));
+        gauge->setAlignment(Qt::AlignCenter);
+        QPalette black = gauge->palette();
+        black.setColor(QPalette::Text, Qt::black);
+        gauge->setPalette(black);
+        gauge->installEventFilter(this);
+        m_gauges[static_cast<std::size_t>(i)] = gauge;
+
+        auto* arrow = new QLabel(this);
+        arrow->setObjectName(QString::fromLatin1(arrowNames[i]));
+        arrow->setGeometry(247, y, 20, 20);
+        m_arrows[static_cast<std::size_t>(i)] = arrow;
+
+        QFont bold = font();
+        bold.setBold(true);
+        auto* percent = new QLabel(QStringLiteral("0,00%"), this);
+        percent->setObjectName(QString::fromLatin1(percentNames[i]));
+        percent->setFont(bold);
+        percent->setGeometry(274, y, 70, 20);
+        m_percents[static_cast<std::size_t>(i)] = percent;
+
+        auto* caption = new QLabel(QString::fromUtf8(captions[i]), this);
+        caption->setObjectName(QString::fromLatin1(captionNames[i]));
+        caption->setFont(bold);
+        caption->setGeometry(348, y, 150, 20);
+        QPalette legend = caption->palette();
+        legend.setColor(QPalette::WindowText, CycleColour(kCycles[static_cast<std::size_t>(i)]));
+        caption->setPalette(legend);
+    }
+
+    m_chart = new BiorhythmChart(this);
+    m_chart->setObjectName(QStringLiteral("BioChart"));
+    m_chart->setGeometry(8, 330, 526, 172);
+}
+
+void BiorhythmPage::setBirthDate(const CivilDate& birth) { m_birth = birth; }
+
+void BiorhythmPage::showForToday(const QDate& now, const QDate& startDate)
+{
+    showFor(now, startDate.year(), QStringLiteral("Прожито: %1 дней"));
+    const QDate wanted(m_calendar->yearShown(), m_calendar->monthShown(), startDate.day());
+    if (wanted.isValid() && wanted != m_calendar->selectedDate())
+        m_calendar->setSelectedDate(wanted);
+}
+
+void BiorhythmPage::calendarChanged()
+{
+    if (!IsValidDate(m_birth))
+        return;   // no pass yet: there is nobody to compute for
+    const QDate date = m_calendar->selectedDate();
+    showFor(date, date.year(), QStringLiteral("Прожито дней: %1"));
+}
+
+void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCaption)
+{
+    const BiorhythmValues values = ComputeBiorhythms(m_birth, ToCivil(date));
+    m_yearsLived->setText(ToQString(YearsLivedCaption(year < m_birth.year ? 0 : year - m_birth.year)));
+    m_daysLived->setText(daysCaption.arg(values.daysLived));
+    const std::string separator = LocaleDecimalSeparator();
+    for (Cycle c : kCycles) {
+        const auto i = static_cast<std::size_t>(c);
+        m_gauges[i]->setValue(static_cast<int>(values.percentOf(c)));
+        m_arrows[i]->setPixmap(values.risingOf(c) ? m_up : m_down);
+        m_percents[i]->setText(ToQString(FormatPercent(values.percentOf(c), separator)) + QLatin1Char('%'));
+    }
+    m_chart->showAround(m_birth, ToCivil(date));
+    emit computed(values);
+}
+
+bool BiorhythmPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == m_gauges[static_cast<std::size_t>(i)])
+                gaugeClicked(i);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Clicking all three gauges, in any order, and then any one once more uncovers a hidden message.
+void BiorhythmPage::gaugeClicked(int gauge)
+{
+    if (m_gaugeMarks[0] && m_gaugeMarks[1] && m_gaugeMarks[2]) {
+        const std::string_view text = gauge == 2 ? kGaugeJokeLong : kGaugeJokeShort;
+        ShowMessageBox(window(), ToQString(kGaugeJokeCaption), ToQString(text));
+        m_gaugeMarks = {};
+        return;
+    }
+    m_gaugeMarks[static_cast<std::size_t>(gauge)] = true;
+}
+
+}  // namespace orbilune

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+#include "core/base/calendar.h"
+#include "core/biorhythm/biorhythm.h"
+
+class QCalendarWidget;
+class QDate;
+class QLabel;
+class QProgressBar;
+
+namespace orbilune {
+
+class BiorhythmChart;
+
+// The trend pictures of the gauges: a black diagonal arrow pointing up or down to the right.
+QPixmap TrendArrow(bool rising);
+
+// The biorhythm page of the main window: the calendar, the years and days lived, a gauge, an
+// arrow and a percent per cycle, and the chart of the days around the calendar's date. Given the
+// birth date of the last pass, it computes for every date the calendar takes.
+class BiorhythmPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BiorhythmPage(const QDate& today, QWidget* parent = nullptr);
+
+    QCalendarWidget* calendar() const { return m_calendar; }
+    BiorhythmChart* chart() const { return m_chart; }
+
+    // The person of the last pass; before the first pass (an invalid date) the page computes
+    // nothing.
+    void setBirthDate(const CivilDate& birth);
+
+    // The first opening after a pass: the readings for the clock's date `now`, with the years
+    // lived counted up to the year of `startDate`; then the calendar goes back to the start
+    // day's day of month in the month it shows (a change computes for that date).
+    void showForToday(const QDate& now, const QDate& startDate);
+
+signals:
+    // The values just shown on the gauges.
+    void computed(const BiorhythmValues& values);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void calendarChanged();
+    // The page for `date`: days lived in `daysCaption` (with %1), years lived up to `year`.
+    void showFor(const QDate& date, int year, const QString& daysCaption);
+    void gaugeClicked(int gauge);
+
+    CivilDate m_birth;
+    QCalendarWidget* m_calendar = nullptr;
+    QLabel* m_yearsLived = nullptr;
+    QLabel* m_daysLived = nullptr;
+    std::array<QProgressBar*, 3> m_gauges{};
+    std::array<QLabel*, 3> m_arrows{};
+    std::array<QLabel*, 3> m_percents{};
+    BiorhythmChart* m_chart = nullptr;
+    std::array<bool, 3> m_gaugeMarks{};
+    QPixmap m_up;
+    QPixmap m_down;
+};
+
+}  // namespace orbilune

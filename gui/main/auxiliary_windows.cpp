@@ -1,0 +1,55 @@
+#include "gui/main/auxiliary_windows.h"
+
+#include "gui/appearance/theme_dialog.h"
+#include "gui/help/about_window.h"
+#include "gui/help/description_window.h"
+
+namespace orbilune {
+
+AuxiliaryWindows::AuxiliaryWindows(QWidget* owner, ReportSource reportSource, std::function<QString&()> currentTheme)
+    : m_owner(owner), m_reportSource(std::move(reportSource)), m_currentTheme(std::move(currentTheme))
+{
+}
+
+AuxiliaryWindows::~AuxiliaryWindows() = default;
+
+void AuxiliaryWindows::makeAll()
+{
+    aboutWindow();
+    reportDialog();
+    themeDialog();
+    descriptionWindow();
+}
+
+// Makes the window in `slot` the first time it is asked for, with the owner's icon.
+template <typename Window, typename Make>
+Window* AuxiliaryWindows::ensure(std::unique_ptr<Window>& slot, Make make)
+{
+    if (!slot) {
+        slot = make();
+        slot->setWindowIcon(m_owner->windowIcon());
+    }
+    return slot.get();
+}
+
+ReportDialog* AuxiliaryWindows::reportDialog()
+{
+    return ensure(m_report, [this] { return std::make_unique<ReportDialog>(m_reportSource); });
+}
+
+ThemeDialog* AuxiliaryWindows::themeDialog()
+{
+    return ensure(m_themes, [this] { return std::make_unique<ThemeDialog>(m_currentTheme); });
+}
+
+AboutWindow* AuxiliaryWindows::aboutWindow()
+{
+    return ensure(m_about, [] { return std::make_unique<AboutWindow>(); });
+}
+
+DescriptionWindow* AuxiliaryWindows::descriptionWindow()
+{
+    return ensure(m_description, [] { return std::make_unique<DescriptionWindow>(); });
+}
+
+}  // namespace orbilune

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "gui/report/report_dialog.h"
+
+class QWidget;
+
+namespace orbilune {
+
+class AboutWindow;
+class DescriptionWindow;
+class ThemeDialog;
+
+// The four windows the main window opens over itself: the report dialog, the theme chooser,
+// About and Description. Each is made the first time it is asked for (or by makeAll, right after
+// the main window is on screen) and then kept for the whole run. They are not children of the
+// main window, since the main window is disabled while one of them is open.
+class AuxiliaryWindows {
+public:
+    // `reportSource` is what the report dialog reads; `currentTheme` the main window's record
+    // of the theme in use, which the theme chooser reads and replaces.
+    AuxiliaryWindows(QWidget* owner, ReportSource reportSource, std::function<QString&()> currentTheme);
+    ~AuxiliaryWindows();
+
+    // Makes every window not made yet, in the fixed order About, report, themes, Description.
+    void makeAll();
+
+    // Each window, made now if it was not made yet.
+    ReportDialog* reportDialog();
+    ThemeDialog* themeDialog();
+    AboutWindow* aboutWindow();
+    DescriptionWindow* descriptionWindow();
+
+private:
+    template <typename Window, typename Make>
+    Window* ensure(std::unique_ptr<Window>& slot, Make make);
+
+    QWidget* m_owner;
+    ReportSource m_reportSource;
+    std::function<QString&()> m_currentTheme;
+    std::unique_ptr<ReportDialog> m_report;
+    std::unique_ptr<ThemeDialog> m_themes;
+    std::unique_ptr<AboutWindow> m_about;
+    std::unique_ptr<DescriptionWindow> m_description;
+};
+
+}  // namespace orbilune

@@ -1,0 +1,299 @@
+#include "gui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "core/horoscope/sign_pictures.h"
+#include "core/profile/pages.h"
+#include "gui/appearance/theme_dialog.h"
+#include "gui/appearance/themes.h"
+#include "gui/biorhythm/biorhythm_page.h"
+#include "gui/help/about_window.h"
+#include "gui/help/description_window.h"
+#include "gui/widgets/clickable_label.h"
+#include "gui/widgets/fit_text.h"
+#include "gui/widgets/hidden_messages.h"
+#include "gui/widgets/resources.h"
+#include "platform/qt_conversions.h"
+
+namespace orbilune {
+namespace {
+
+ReadingPage ReadingPageOf(Page page)
+{
+    switch (page) {
+    case Page::Zodiac: return ReadingPage::Zodiac;
+    case Page::Druid: return ReadingPage::Druid;
+    case Page::Eastern: return ReadingPage::Eastern;
+    case Page::Egypt: return ReadingPage::Egypt;
+    case Page::Professions: return ReadingPage::Professions;
+    case Page::Zoroastrian: return ReadingPage::Zoroastrian;
+    case Page::Korean: return ReadingPage::Korean;
+    case Page::Gastronomic: return ReadingPage::Gastronomic;
+    case Page::Flower: return ReadingPage::Flower;
+    default: return ReadingPage::Element;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Clock clock, QWidget* parent)
+    : QMainWindow(parent),
+      m_clock(std::move(clock)),
+      m_today(m_clock()),
+      m_dateLists(ToCivil(m_today)),
+      m_windows(this,
+                ReportSource{[this]() -> BirthProfile& { return m_profile; }, [this] { return m_ui.name->text(); },
+                             [this] { return m_ui.surname->text(); }, m_clock},
+                [this]() -> QString& { return m_currentTheme; })
+{
+    setObjectName(QStringLiteral("FormMain"));
+    InitResources();
+    // The stored theme, applied before anything is shown; a settings file that cannot be read
+    // gives the plain look and stops nothing.
+    m_currentTheme = ReadStoredTheme();
+    ApplyTheme(m_currentTheme);
+    setWindowTitle(QStringLiteral("Orbilune - ") + QLocale().toString(m_today, QLocale::ShortFormat));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orbilune.png")));
+
+    BuildMainWindowUi(this, m_ui);
+    connectControls();
+    showMainPage(true);
+    syncDateLists();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectControls()
+{
+    for (const PageCommand& command : kPageCommands) {
+        const Page page = command.page;
+        const auto i = static_cast<std::size_t>(page);
+        connect(m_ui.buttons[i], &QPushButton::clicked, this, [this, page] { openPage(page, PageOrigin::Button); });
+        connect(m_ui.popupItems[i], &QAction::triggered, this, [this, page] { openPage(page, PageOrigin::PopupItem); });
+        if (m_ui.labels[i] != nullptr)
+            connect(m_ui.labels[i], &ClickableLabel::clicked, this, [this, page] { openPage(page, PageOrigin::Label); });
+    }
+
+    // Only a pick by the user runs these; selections made by the program do not.
+    connect(m_ui.day, &QComboBox::activated, this, [this](int position) {
+        m_dateLists.dayPicked(position);
+        syncDateLists();
+    });
+    connect(m_ui.month, &QComboBox::activated, this, [this](int position) {
+        m_dateLists.monthPicked(position);
+        syncDateLists();
+    });
+    connect(m_ui.year, &QComboBox::activated, this, [this](int position) {
+        m_dateLists.yearChanged(position);
+        syncDateLists();
+    });
+    connect(m_ui.accept, &QPushButton::clicked, this, &MainWindow::runCalculationPass);
+    connect(m_ui.name, &QLineEdit::returnPressed, m_ui.accept, &QPushButton::click);
+
+    for (QAction* report : {m_ui.menuReport, m_ui.popupReport})
+        connect(report, &QAction::triggered, this, [this] { openOver(reportDialog()); });
+    connect(m_ui.report, &QPushButton::clicked, this, [this] { openOver(reportDialog()); });
+    for (QAction* themes : {m_ui.menuSkins, m_ui.popupSkin})
+        connect(themes, &QAction::triggered, this, [this] { openOver(themeDialog()); });
+    for (QAction* description : {m_ui.menuDescription, m_ui.popupDescription})
+        connect(description, &QAction::triggered, this, [this] { openOver(descriptionWindow()); });
+    for (QAction* about : {m_ui.menuAbout, m_ui.popupAbout})
+        connect(about, &QAction::triggered, this, [this] { openOver(aboutWindow()); });
+    for (QAction* exit : {m_ui.menuExit, m_ui.popupExit})
+        connect(exit, &QAction::triggered, qApp, &QApplication::quit);
+
+    connect(m_ui.page, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // The text's own commands (copy, select all), then the window's.
+        QMenu* menu = m_ui.page->createStandardContextMenu();
+        menu->addSeparator();
+        menu->addActions(m_ui.popup->actions());
+        menu->exec(m_ui.page->viewport()->mapToGlobal(at));
+        delete menu;
+    });
+}
+
+void MainWindow::openOver(QWidget* window) { static_cast<AuxiliaryWindow*>(window)->openOver(this); }
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_ui.popup->popup(event->globalPos());
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The date lists mirror the model; the program's own selections run no handler.
+
+void MainWindow::syncDateLists()
+{
+    const QSignalBlocker dayBlock(m_ui.day);
+    const QSignalBlocker monthBlock(m_ui.month);
+    const QSignalBlocker yearBlock(m_ui.year);
+    if (m_ui.day->count() != m_dateLists.dayCount()) {
+        m_ui.day->clear();
+        for (int day = 1; day <= m_dateLists.dayCount(); ++day)
+            m_ui.day->addItem(QString::number(day));
+    }
+    m_ui.day->setCurrentIndex(m_dateLists.dayPosition());
+    m_ui.month->setCurrentIndex(m_dateLists.monthPosition());
+    m_ui.year->setCurrentIndex(m_dateLists.yearPosition());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The calculation pass: every command that needs a profile is enabled for good.
+
+void MainWindow::runCalculationPass()
+{
+    m_calculationDone = true;
+    m_biorhythmPending = true;
+    m_ui.report->setEnabled(true);
+    m_ui.menuReport->setEnabled(true);
+    m_ui.popupReport->setEnabled(true);
+    for (QPushButton* button : m_ui.buttons)
+        button->setEnabled(true);
+    for (QAction* item : m_ui.popupItems)
+        item->setEnabled(true);
+
+    // The name number reads the name as typed; the Kabbalah sum both fields after the hidden
+    // messages, which may empty one of them.
+    const std::string typedName = m_ui.name->text().toStdString();
+    RevealHiddenMessages(this, m_ui.name, m_ui.surname);
+    const std::string name = m_ui.name->text().toStdString();
+    const std::string surname = m_ui.surname->text().toStdString();
+
+    const CalculationPass pass = RunCalculationPass(m_profile, m_dateLists.selectedDate(), {typedName, name, surname},
+                                                    ToCivil(m_today), LocaleDecimalSeparator());
+    m_profile = pass.profile;
+    if (m_bioPage != nullptr)
+        m_bioPage->setBirthDate(m_profile.birthDate());
+    showPassResults(pass.page);
+}
+
+void MainWindow::showPassResults(const MainPageTexts& t)
+{
+    auto put = [this](Page page, const std::string& text) {
+        ClickableLabel* label = m_ui.labels[static_cast<std::size_t>(page)];
+        label->setText(ToQString(text));
+        FitFontToWidth(label, label->text(), MainWindowUi::kSummaryValueWidth, 13);
+    };
+    put(Page::NameNumber, t.nameNumber);
+    put(Page::Biorhythms, t.biorhythm);
+    put(Page::Zodiac, t.zodiac);
+    const auto jpeg = SignPicture(m_profile.zodiacIndex);
+    QPixmap picture;
+    picture.loadFromData(jpeg.data(), static_cast<uint>(jpeg.size()), "JPEG");
+    m_ui.picture->setPixmap(picture);
+    put(Page::Druid, t.druid);
+    put(Page::Egypt, t.egypt);
+    put(Page::Eastern, t.eastern);
+    m_ui.famousBox->setTitle(ToQString(t.famousCaption));
+    put(Page::Zoroastrian, t.zoro);
+    put(Page::Korean, t.korean);
+    put(Page::Professions, t.professions);
+    put(Page::Element, t.element);
+    put(Page::Flower, t.flower);
+    put(Page::Gastronomic, t.gastro);
+    m_ui.colours->setPlainText(ToQString(t.colours));
+    m_ui.joke->setPlainText(ToQString(t.rakes));
+    m_ui.faults->setPlainText(ToQString(t.faults));
+    m_ui.famous->setPlainText(ToQString(t.famousPeople));
+    put(Page::Kabbalah, t.kabbalah);
+    put(Page::Pythagoras, t.pythagoras);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages.
+
+void MainWindow::showMainPage(bool on)
+{
+    for (QWidget* w : m_ui.mainLayer)
+        w->setVisible(on);
+    if (m_bioPage != nullptr)
+        m_bioPage->setVisible(!on);
+    m_ui.page->setVisible(!on);
+}
+
+void MainWindow::openPage(Page page, PageOrigin origin)
+{
+    if (origin == PageOrigin::Label && !m_calculationDone)
+        return;
+    switch (page) {
+    case Page::Main:
+        showMainPage(true);
+        return;
+    case Page::Biorhythms:
+        openBiorhythmPage();
+        return;
+    default:
+        showTextPage(textOfPage(page, origin));
+        if (origin != PageOrigin::Button)
+            m_ui.buttons[static_cast<std::size_t>(page)]->setFocus();
+        return;
+    }
+}
+
+void MainWindow::showTextPage(const std::string& text)
+{
+    showMainPage(false);
+    m_ui.page->setPlainText(ToQString(text));
+}
+
+// Every text page but the name's shows what the last pass stored. The name's navigation button
+// shows the dictionary entry of the name field above the number's article; its pop-up item and
+// label the article alone. Kabbalah is worked out afresh from the fields as they stand now.
+std::string MainWindow::textOfPage(Page page, PageOrigin origin)
+{
+    switch (page) {
+    case Page::NameNumber:
+        if (origin == PageOrigin::Button)
+            return NameDescriptionPageText(m_ui.name->text().toStdString(), m_profile.nameNumber);
+        return NameNumberPageText(m_profile.nameNumber);
+    case Page::Kabbalah:
+        return KabbalahPageText(m_profile, m_ui.name->text().toStdString(), m_ui.surname->text().toStdString());
+    case Page::Pythagoras:
+        return PythagorasPageText(m_profile);
+    default:
+        return ReadingPageText(ReadingPageOf(page), m_profile);
+    }
+}
+
+// The biorhythm page is built when it is first opened: the window itself opens faster.
+BiorhythmPage* MainWindow::biorhythmPage()
+{
+    if (m_bioPage == nullptr) {
+        m_bioPage = new BiorhythmPage(m_today, m_ui.info);
+        m_bioPage->setGeometry(1, 1, 542, 510);
+        m_bioPage->setVisible(!m_ui.mainLayer.first()->isVisible());
+        m_bioPage->setBirthDate(m_profile.birthDate());
+        m_ui.page->raise();   // the text page lies above it
+        connect(m_bioPage, &BiorhythmPage::computed, this,
+                [this](const BiorhythmValues& values) { m_profile.biorhythm = values; });
+    }
+    return m_bioPage;
+}
+
+// The first opening after a pass computes for today; later openings only show the page as it
+// was left.
+void MainWindow::openBiorhythmPage()
+{
+    BiorhythmPage* page = biorhythmPage();
+    showMainPage(false);
+    m_ui.page->hide();
+    if (!m_biorhythmPending)
+        return;
+    page->showForToday(m_clock(), m_today);
+    m_biorhythmPending = false;
+}
+
+}  // namespace orbilune

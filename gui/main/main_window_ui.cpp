@@ -1,0 +1,247 @@
+#include "gui/main/main_window_ui.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "core/base/calendar.h"
+#include "core/profile/calculation_pass.h"
+#include "gui/widgets/clickable_label.h"
+#include "gui/widgets/fit_text.h"
+#include "platform/qt_conversions.h"
+
+namespace orbilune {
+namespace {
+
+// The caption column of the summary rows inside their 337-pixel group box.
+constexpr int kSummaryCaptionWidth = 124;
+
+const char* const kMonthNames[12] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                     "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+
+QTextEdit* MakeTextBox(QWidget* parent, const char* name, bool readOnly, QRect geometry)
+{
+    auto* box = new QTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(readOnly);
+    box->setAcceptRichText(false);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect geometry)
+{
+    auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(geometry);
+    FitFontToWidth(group, group->title(), geometry.width() - 22, 11);
+    return group;
+}
+
+QAction* MakeAction(QMenu* menu, std::string_view name, std::string_view caption, QKeySequence shortcut = {})
+{
+    QAction* action = menu->addAction(ToQString(caption));
+    action->setObjectName(ToQString(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+// "Навигация" and "Дополнительно:": a button per page, every one but "Главная" disabled.
+void BuildNavigation(QWidget* panel, MainWindowUi& ui)
+{
+    QGroupBox* boxes[2] = {MakeGroup(panel, "GNav", "Навигация", QRect(4, 4, 112, 362)),
+                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(4, 372, 112, 120))};
+    for (const PageCommand& command : kPageCommands) {
+        auto* button = new QPushButton(ToQString(command.buttonCaption), boxes[command.buttonPlace.extra ? 1 : 0]);
+        button->setObjectName(ToQString(command.buttonName));
+        button->setGeometry(5, command.buttonPlace.y, 102, command.buttonPlace.height);
+        FitFontToWidth(button, button->text(), 94, 11);
+        button->setEnabled(command.page == Page::Main);
+        ui.buttons[static_cast<std::size_t>(command.page)] = button;
+    }
+}
+
+// The summary of every reading: a plain caption and a clickable label per row.
+QGroupBox* BuildSummary(QWidget* info, MainWindowUi& ui)
+{
+    auto* summary = MakeGroup(info, "GMain", "Основная информация:", QRect(8, 8, 337, 377));
+    QFont rowFont = summary->font();
+    rowFont.setPixelSize(13);
+    QFont underlined = rowFont;
+    underlined.setUnderline(true);
+    int row = 0;
+    for (const PageCommand& command : kPageCommands) {
+        if (command.labelName.empty())
+            continue;
+        const int y = 22 + row++ * 25;
+        auto* caption = new QLabel(ToQString(command.rowCaption), summary);
+        caption->setFont(rowFont);
+        caption->setGeometry(8, y, kSummaryCaptionWidth, 20);
+        FitFontToWidth(caption, caption->text(), kSummaryCaptionWidth, 13);
+        auto* label = new ClickableLabel(ToQString(command.labelCaption), summary);
+        label->setObjectName(ToQString(command.labelName));
+        label->setFont(underlined);
+        label->setGeometry(8 + kSummaryCaptionWidth + 4, y, MainWindowUi::kSummaryValueWidth, 20);
+        ui.labels[static_cast<std::size_t>(command.page)] = label;
+    }
+    return summary;
+}
+
+// Date, names, "Принять" and "Создать отчет".
+QGroupBox* BuildDataBox(QWidget* info, MainWindowUi& ui)
+{
+    auto* box = MakeGroup(info, "GData", "Дата рождения, имя и фамилия:", QRect(352, 8, 185, 145));
+    ui.day = new QComboBox(box);
+    ui.day->setObjectName(QStringLiteral("CBDay"));
+    ui.day->setGeometry(8, 24, 38, 22);
+    ui.day->setMaxVisibleItems(22);
+    ui.month = new QComboBox(box);
+    ui.month->setObjectName(QStringLiteral("CBMonth"));
+    ui.month->setGeometry(47, 24, 82, 22);
+    FitFontToWidth(ui.month, QStringLiteral("Сентябрь"), 82 - 32, 11);
+    ui.month->setMaxVisibleItems(12);
+    for (const char* month : kMonthNames)
+        ui.month->addItem(QString::fromUtf8(month));
+    ui.year = new QComboBox(box);
+    ui.year->setObjectName(QStringLiteral("CBYear"));
+    ui.year->setGeometry(130, 24, 49, 22);
+    FitFontToWidth(ui.year, QString::number(kLastBirthYear), 49 - 28, 11);
+    ui.year->setMaxVisibleItems(22);
+    for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year)
+        ui.year->addItem(QString::number(year));
+
+    ui.name = new QLineEdit(box);
+    ui.name->setObjectName(QStringLiteral("EditName"));
+    ui.name->setPlaceholderText(QStringLiteral("Имя"));
+    ui.name->setMaxLength(kFirstNameMaxLength);
+    ui.name->setGeometry(8, 52, 169, 22);
+    ui.surname = new QLineEdit(box);
+    ui.surname->setObjectName(QStringLiteral("EditSurname"));
+    ui.surname->setPlaceholderText(QStringLiteral("Фамилия"));
+    ui.surname->setGeometry(8, 80, 169, 22);
+
+    ui.accept = new QPushButton(QStringLiteral("Принять"), box);
+    ui.accept->setObjectName(QStringLiteral("BMain"));
+    ui.accept->setGeometry(8, 110, 80, 25);
+    ui.report = new QPushButton(QStringLiteral("Создать отчет"), box);
+    ui.report->setObjectName(QStringLiteral("BReport"));
+    ui.report->setGeometry(92, 110, 87, 25);
+    FitFontToWidth(ui.report, ui.report->text(), 79, 11);
+    ui.report->setEnabled(false);
+    return box;
+}
+
+void BuildMainPage(QWidget* info, MainWindowUi& ui)
+{
+    QGroupBox* summary = BuildSummary(info, ui);
+    QGroupBox* dataBox = BuildDataBox(info, ui);
+
+    auto* jokeBox = MakeGroup(info, "GJoke", "Шуточный гороскоп по граблям:", QRect(352, 160, 185, 81));
+    ui.joke = MakeTextBox(jokeBox, "EJoke", false, QRect(6, 18, 173, 57));
+    QPalette white = ui.joke->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    ui.joke->setPalette(white);
+
+    auto* faultsBox = MakeGroup(info, "GMinus", "Недостатки:", QRect(352, 248, 185, 65));
+    ui.faults = MakeTextBox(faultsBox, "EMinus", true, QRect(6, 18, 173, 41));
+
+    auto* coloursBox = MakeGroup(info, "GColor", "Подходящие цвета:", QRect(352, 320, 185, 65));
+    ui.colours = MakeTextBox(coloursBox, "EColor", true, QRect(6, 18, 173, 41));
+
+    ui.famousBox = MakeGroup(info, "GFam", "Известные люди:", QRect(8, 392, 337, 113));
+    ui.famous = MakeTextBox(ui.famousBox, "EFam", true, QRect(6, 18, 325, 89));
+
+    auto* pictureBox = MakeGroup(info, "GPic", "Изображение:", QRect(352, 392, 185, 113));
+    ui.picture = new QLabel(pictureBox);
+    ui.picture->setObjectName(QStringLiteral("Image1"));
+    ui.picture->setGeometry(31, 16, 123, 92);
+
+    ui.mainLayer = {dataBox, summary, ui.famousBox, faultsBox, coloursBox, jokeBox, pictureBox};
+}
+
+void BuildMenus(QMainWindow* window, MainWindowUi& ui)
+{
+    QMenu* file = window->menuBar()->addMenu(QStringLiteral("Файл"));
+    ui.menuReport = MakeAction(file, "MenuReport", "Создать отчет...", QKeySequence(Qt::CTRL | Qt::Key_R));
+    ui.menuReport->setEnabled(false);
+    ui.menuExit = MakeAction(file, "MenuExit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* settings = window->menuBar()->addMenu(QStringLiteral("Настройки"));
+    ui.menuSkins = MakeAction(settings, "MenuSkins", "Темы...");
+    QMenu* help = window->menuBar()->addMenu(QStringLiteral("?"));
+    ui.menuDescription = MakeAction(help, "MenuDes", "Описание...", QKeySequence(Qt::Key_F1));
+    ui.menuAbout = MakeAction(help, "MenuAbout", "О программе...");
+
+    ui.popup = new QMenu(window);
+    ui.popup->setObjectName(QStringLiteral("PopupMenu"));
+    QMenu* open = ui.popup->addMenu(QStringLiteral("Открыть..."));
+    open->setObjectName(QStringLiteral("POpen"));
+    std::array<const PageCommand*, kPageCount> inPopupOrder{};
+    for (const PageCommand& command : kPageCommands)
+        inPopupOrder[static_cast<std::size_t>(command.popupPosition)] = &command;
+    for (const PageCommand* command : inPopupOrder) {
+        QAction* item = MakeAction(open, command->popupName, command->popupCaption);
+        item->setEnabled(command->page == Page::Main);
+        ui.popupItems[static_cast<std::size_t>(command->page)] = item;
+    }
+    ui.popupReport = MakeAction(ui.popup, "PReport", "Создать отчет");
+    ui.popupReport->setEnabled(false);
+    ui.popupSkin = MakeAction(ui.popup, "PSkin", "Изменить тему");
+    ui.popupDescription = MakeAction(ui.popup, "PDes", "Описание");
+    ui.popupAbout = MakeAction(ui.popup, "PAbout", "О программе");
+    ui.popup->addSeparator();
+    ui.popupExit = MakeAction(ui.popup, "PExit", "Выйти");
+}
+
+}  // namespace
+
+void BuildMainWindowUi(QMainWindow* window, MainWindowUi& ui)
+{
+    QFont windowFont = window->font();
+    windowFont.setPixelSize(11);
+    window->setFont(windowFont);
+
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(668, 514);
+    window->setCentralWidget(client);
+
+    auto* navigation = new QWidget(client);
+    navigation->setObjectName(QStringLiteral("PNav"));
+    navigation->setGeometry(0, 0, 120, 514);
+    BuildNavigation(navigation, ui);
+
+    auto* splitter = new QFrame(client);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->setFrameShape(QFrame::VLine);
+    splitter->setGeometry(120, 0, 2, 514);
+
+    auto* info = new QFrame(client);
+    info->setObjectName(QStringLiteral("PInfo"));
+    info->setFrameShape(QFrame::Box);
+    info->setFrameShadow(QFrame::Sunken);
+    info->setGeometry(123, 1, 544, 512);
+    ui.info = info;
+    BuildMainPage(info, ui);
+
+    ui.page = MakeTextBox(info, "EMain", true, QRect(1, 1, 542, 510));
+    QFont pageFont = ui.page->font();
+    pageFont.setPixelSize(13);
+    ui.page->setFont(pageFont);
+    ui.page->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui.page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui.page->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    BuildMenus(window, ui);
+}
+
+}  // namespace orbilune

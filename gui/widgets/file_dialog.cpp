@@ -1,0 +1,33 @@
+#include "gui/widgets/file_dialog.h"
+
+#include <QFileDialog>
+
+namespace orbilune {
+namespace {
+
+SaveFileChooser& Chooser()
+{
+    static SaveFileChooser chooser;
+    return chooser;
+}
+
+}  // namespace
+
+QString ChooseSaveFile(QWidget* parent, const SaveRequest& request)
+{
+    if (Chooser())
+        return Chooser()(parent, request);
+    QFileDialog dialog(parent, request.caption, request.startPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    // A report of the same name is replaced without a question, as the program always did.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(request.startPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void SetSaveFileChooser(SaveFileChooser chooser) { Chooser() = std::move(chooser); }
+
+}  // namespace orbilune

@@ -1,0 +1,242 @@
+// The pages of the main window: every page command with its focus rule, the name, Kabbalah and
+// biorhythm pages, and the way back to the main page.
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QMenu>
+#include <QProgressBar>
+
+#include "core/horoscope/text_corpus.h"
+#include "core/numerology/name_dictionary.h"
+#include "platform/qt_conversions.h"
+#include "core/profile/pages.h"
+#include "gui/biorhythm/biorhythm_page.h"
+
+#include "tests/gui/main/main_window_driver.h"
+
+using namespace orbilune;
+using namespace orbilune::testing;
+
+class PagesTest : public QObject, protected MainWindowDriver {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { recordMessageBoxes(); }
+
+    void init()
+    {
+        m_boxes.clear();
+        open(QDate(2005, 12, 11));
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void labelsDoNothingBeforeTheFirstPass()
+    {
+        for (const char* name : {"LZod", "LDruid", "LJapan", "LEgypt", "LNumName", "LProf", "LZoro", "LKor", "LGastr",
+                                 "LCvet", "LElem", "LKab", "LPif", "LBioRyt"}) {
+            QTest::mouseClick(find<QLabel>(name), Qt::LeftButton);
+            QVERIFY2(mainPageShown(), name);
+        }
+        QVERIFY(page().isEmpty());
+        action("PMain")->trigger();
+        QVERIFY(mainPageShown());
+    }
+
+    void pageCommands_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("zodiac") << "BNavZod" << "PZod" << "LZod" << "РЫБЫ";
+        QTest::newRow("druid") << "BNavDruid" << "PDruid" << "LDruid" << "ЛИПА";
+        QTest::newRow("eastern") << "BNavJap" << "PJapan" << "LJapan" << " ГОД ВОЛА(БЫКА).";
+        QTest::newRow("egypt") << "BNavEgypt" << "PEgypt" << "LEgypt" << "ОЗИРИС";
+        QTest::newRow("professions") << "BNavProf" << "PProf" << "LProf" << "Рыбы";
+        QTest::newRow("zoroastrian") << "BNavZoro" << "PZoro" << "LZoro" << "Барсук";
+        QTest::newRow("korean") << "BNavKor" << "PKor" << "LKor" << "ПУДЕЛЬ";
+        QTest::newRow("gastronomic") << "BNavGastr" << "PGastr" << "LGastr" << "Общий:";
+        QTest::newRow("flower") << "BNavFlow" << "PFlow" << "LCvet" << "Лилия";
+        QTest::newRow("element") << "BNavElem" << "PElem" << "LElem" << "Вода";
+        QTest::newRow("kabbalah") << "BKab" << "PKab" << "LKab" << "Сумма: 332";
+        QTest::newRow("pythagoras") << "BPif" << "PPif" << "LPif" << "Приходов на Землю: 13";
+        QTest::newRow("name number") << "BNavNum" << "PNumName" << "LNumName" << "Число имени 2";
+    }
+
+    void pageCommands()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, popup);
+        QFETCH(QString, label);
+        QFETCH(QString, firstLine);
+        pass(15, 3, 1985, QStringLiteral("Иван"), QStringLiteral("Петров"));
+        auto* nav = find<QPushButton>(button.toLatin1().constData());
+        auto firstPageLine = [this] { return page().section(QLatin1Char('\n'), 0, 0); };
+
+        QTest::mouseClick(find<QLabel>(label.toLatin1().constData()), Qt::LeftButton);
+        QVERIFY(!mainPageShown());
+        QVERIFY(find<QTextEdit>("EMain")->isVisible());
+        QCOMPARE(firstPageLine(), firstLine);
+        QCOMPARE(m_window->focusWidget(), nav);
+        const QString byLabel = page();
+
+        action("PMain")->trigger();
+        QVERIFY(mainPageShown());
+        action(popup.toLatin1().constData())->trigger();
+        QCOMPARE(firstPageLine(), firstLine);
+        QCOMPARE(m_window->focusWidget(), nav);
+
+        if (button != QLatin1String("BNavNum")) {   // the name button opens the fuller name page
+            find<QPushButton>("BNavMain")->click();
+            nav->click();
+            QCOMPARE(page(), byLabel);
+        }
+    }
+
+    void namePages()
+    {
+        pass(15, 3, 1985, QStringLiteral("Иван"), QStringLiteral("Петров"));
+        find<QPushButton>("BNavNum")->click();
+        QCOMPARE(page(), ToQString(NameDescriptionPageText("Иван", 2)));
+        QVERIFY(page().startsWith(QStringLiteral("Имя: Иван\n")));
+        // The name edited without a new pass: the new entry above the old number's article.
+        find<QLineEdit>("EditName")->setText(QStringLiteral("Федор"));
+        find<QPushButton>("BNavNum")->click();
+        QVERIFY(page().startsWith(QStringLiteral("Имя: Фёдор\n")));
+        QVERIFY(page().contains(QStringLiteral("\n\nЧисло имени 2\n")));
+        find<QLineEdit>("EditName")->clear();
+        find<QPushButton>("BNavNum")->click();
+        QVERIFY(page().startsWith(QStringLiteral("Число имени 2\n")));
+
+        pass(15, 3, 1985, QString(), QString());
+        for (const char* name : {"BNavNum"}) {
+            find<QPushButton>(name)->click();
+            QCOMPARE(page(), QStringLiteral("Имя не введено"));
+        }
+        action("PNumName")->trigger();
+        QCOMPARE(page(), QStringLiteral("Имя не введено"));
+        action("PMain")->trigger();
+        QTest::mouseClick(find<QLabel>("LNumName"), Qt::LeftButton);
+        QCOMPARE(page(), QStringLiteral("Имя не введено"));
+        find<QPushButton>("BKab")->click();
+        QCOMPARE(page(), QStringLiteral("Имя или фамилия не введены"));
+    }
+
+    void kabbalahPageReadsTheFieldsNow()
+    {
+        pass(15, 3, 1985, QStringLiteral("Иван"), QStringLiteral("Петров"));
+        find<QLineEdit>("EditSurname")->setText(QStringLiteral("Сидоров"));
+        find<QPushButton>("BKab")->click();
+        QVERIFY(page().startsWith(QStringLiteral("Сумма: 320\n")));
+        QCOMPARE(m_window->profile().kabbalahText, std::string("320"));
+        QCOMPARE(text("LKab"), QStringLiteral("332"));   // the label keeps what the pass wrote
+    }
+
+    void switchingPagesAndBackToTheMainPage()
+    {
+        pass(15, 3, 1985, QStringLiteral("Иван"), QStringLiteral("Петров"));
+        const QString zodiac = text("LZod");
+        find<QPushButton>("BNavZod")->click();
+        find<QPushButton>("BNavDruid")->click();
+        QVERIFY(page().startsWith(QStringLiteral("ЛИПА\n")));
+        find<QPushButton>("BBio")->click();
+        QVERIFY(!find<QTextEdit>("EMain")->isVisible());
+        QVERIFY(find<QWidget>("BioCalendar")->isVisible());
+        find<QPushButton>("BNavMain")->click();
+        QVERIFY(mainPageShown());
+        QVERIFY(!find<QTextEdit>("EMain")->isVisible());
+        QVERIFY(!find<QWidget>("BioCalendar")->isVisible());
+        QVERIFY(!find<QWidget>("GauPhys")->isVisible());
+        QCOMPARE(text("LZod"), zodiac);
+    }
+
+    void biorhythmPage()
+    {
+        // Born 10.12.2005; the program started on 11.12.2005.
+        open(QDate(2005, 12, 11));
+        pass(10, 12, 2005, QStringLiteral("Иван"), QString());
+        QCOMPARE(text("LBioRyt"), QStringLiteral("Физ-63,1% Эмоц-60,96% Инт-59,41% "));
+
+        // The page is opened a day later: it computes for the clock's date, two days lived.
+        m_today = QDate(2005, 12, 12);
+        find<QPushButton>("BBio")->click();
+        QVERIFY(!m_window->biorhythmPending());
+        QCOMPARE(m_window->profile().biorhythm.daysLived, 2);
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 0 лет"));
+        // The calendar showed 11.12 and is set back to the start day: nothing changes there.
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито: 2 дней"));
+
+        // Picking a date recomputes at once, with the other caption.
+        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2005, 12, 12));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 2"));
+        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2005, 12, 11));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 1"));
+        QCOMPARE(text("LPerPhys"), QStringLiteral("63,1%"));
+        QCOMPARE(text("LPerEmot"), QStringLiteral("60,96%"));
+        QCOMPARE(text("LPerIntel"), QStringLiteral("59,41%"));
+        QCOMPARE(find<QProgressBar>("GauPhys")->value(), 63);
+        QCOMPARE(find<QLabel>("ImP")->pixmap().toImage(), TrendArrow(true).toImage());
+
+        // A date before the birth: nothing lived, all falling.
+        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2004, 1, 1));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 0"));
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 0 лет"));
+        QCOMPARE(text("LPerIntel"), QStringLiteral("0%"));
+        QCOMPARE(find<QLabel>("ImI")->pixmap().toImage(), TrendArrow(false).toImage());
+
+        // A second opening does not compute again.
+        find<QPushButton>("BNavMain")->click();
+        m_today = QDate(2006, 6, 1);
+        find<QPushButton>("BBio")->click();
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 0"));
+
+        // A new pass: the next opening computes again and moves the calendar to the start day.
+        find<QPushButton>("BNavMain")->click();
+        find<QPushButton>("BMain")->click();
+        QVERIFY(m_window->biorhythmPending());
+        m_today = QDate(2015, 12, 10);
+        action("PBio")->trigger();
+        QCOMPARE(find<QCalendarWidget>("BioCalendar")->selectedDate(), QDate(2004, 1, 11));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 0"));
+    }
+
+    void biorhythmYearsAndLaterDates()
+    {
+        open(QDate(2005, 12, 11));
+        pass(1, 1, 1985, QString(), QString());
+        QTest::mouseClick(find<QLabel>("LBioRyt"), Qt::LeftButton);
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 20 лет"));
+        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2006, 12, 11));
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 21 год"));
+        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(9999, 12, 31));
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 8014 года"));
+    }
+
+    void gaugeJoke()
+    {
+        pass(15, 3, 1985, QString(), QString());
+        find<QPushButton>("BBio")->click();
+        auto click = [this](const char* gauge) { QTest::mouseClick(find<QWidget>(gauge), Qt::LeftButton); };
+        click("GauPhys");
+        click("GauPhys");
+        click("GauIntel");
+        QVERIFY(m_boxes.isEmpty());
+        click("GauEmot");
+        QVERIFY(m_boxes.isEmpty());
+        click("GauIntel");
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].caption, QStringLiteral("Повылезали тут всякие окошечки с кнопочками..."));
+        QCOMPARE(m_boxes[0].text, QStringLiteral("Ух ты, оказывается, тут есть и третий \"Easter Egg\"(шутка в программе) =]"));
+        click("GauPhys");
+        click("GauEmot");
+        click("GauIntel");
+        QCOMPARE(m_boxes.size(), 1);
+        click("GauEmot");
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes[1].text, QStringLiteral("Ух ты, оказывается тут есть и третий EE =]"));
+    }
+};
+
+QTEST_MAIN(PagesTest)
+#include "pages_test.moc"

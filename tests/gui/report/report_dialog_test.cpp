@@ -1,0 +1,264 @@
+// The report dialog driven through its controls, with the save dialog and the message boxes
+// answered by the test.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+#include "gui/main/main_window.h"
+#include "core/horoscope/sign_pictures.h"
+#include "gui/report/report_dialog.h"
+#include "core/report/report_writer.h"
+#include "core/base/windows1251.h"
+#include "gui/widgets/file_dialog.h"
+#include "gui/widgets/message_box.h"
+#include "tests/support/window_test_support.h"
+
+using namespace orbilune;
+
+class ReportDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_answer;                 // what the save dialog returns; empty: cancelled
+    QList<SaveRequest> m_requests;
+    QStringList m_messages;
+
+    ReportDialog* dialog() const { return m_window->reportDialog(); }
+    template <typename T>
+    T* in(QWidget* parent, const char* name) const
+    {
+        return testing::Find<T>(parent, name);
+    }
+    void check(const char* box) { in<QCheckBox>(dialog(), box)->setChecked(true); }
+    void create() { QTest::mouseClick(in<QPushButton>(dialog(), "BCreate"), Qt::LeftButton); }
+    void chooseText() { in<QRadioButton>(dialog(), "RadioTXT")->setChecked(true); }
+    QByteArray read(const QString& name) const
+    {
+        QFile file(m_folder->filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    BirthProfile freshProfile() const
+    {
+        return RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("Иван", "Петров"), {12, 12, 2026}, ",").profile;
+    }
+    QByteArray expected(ReportFormat format, const ReportSelection& selection) const
+    {
+        BirthProfile profile = freshProfile();
+        const ReportParts parts = ComposeReport(format, selection, profile, {"Иван", "Петров", {12, 12, 2026}, ","});
+        return QByteArray::fromStdString(EncodeWindows1251(parts.whole()).bytes);
+    }
+    void openDialog() { in<QPushButton>(m_window.get(), "BReport")->click(); }
+
+private slots:
+    void initTestCase()
+    {
+        testing::PrepareWindowTests();
+        SetMessageBoxHandler([this](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
+            m_messages.append(text);
+        });
+        SetSaveFileChooser([this](QWidget*, const SaveRequest& request) {
+            m_requests.append(request);
+            return m_answer;
+        });
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_answer.clear();
+        m_requests.clear();
+        m_messages.clear();
+        m_window = std::make_unique<MainWindow>([] { return QDate(2026, 12, 12); });
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        testing::PickBirthDate(m_window.get(), {15, 3, 1985});
+        in<QLineEdit>(m_window.get(), "EditName")->setText(QStringLiteral("Иван"));
+        in<QLineEdit>(m_window.get(), "EditSurname")->setText(QStringLiteral("Петров"));
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void reportCommandsWaitForThePass()
+    {
+        QVERIFY(!in<QPushButton>(m_window.get(), "BReport")->isEnabled());
+        QVERIFY(!in<QAction>(m_window.get(), "MenuReport")->isEnabled());
+        QVERIFY(!in<QAction>(m_window.get(), "PReport")->isEnabled());
+        QTest::keyClick(m_window.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(dialog() == nullptr || !dialog()->isVisible());
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        QVERIFY(in<QPushButton>(m_window.get(), "BReport")->isEnabled());
+        QVERIFY(in<QAction>(m_window.get(), "PReport")->isEnabled());
+        QTest::keyClick(m_window.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(dialog()->isVisible());
+        QVERIFY(!m_window->isEnabled());
+    }
+
+    void everyOpeningStartsAfresh()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        QVERIFY(in<QRadioButton>(dialog(), "RadioHTML")->isChecked());
+        QCOMPARE(dialog()->findChildren<QCheckBox*>().size(), 19);
+        for (QCheckBox* box : dialog()->findChildren<QCheckBox*>())
+            QVERIFY(!box->isChecked());
+        chooseText();
+        QTest::mouseClick(in<QPushButton>(dialog(), "BFlag"), Qt::LeftButton);
+        for (QCheckBox* box : dialog()->findChildren<QCheckBox*>())
+            QVERIFY(box->isChecked());
+        QVERIFY(in<QRadioButton>(dialog(), "RadioTXT")->isChecked());   // the format stays
+
+        QTest::mouseClick(in<QPushButton>(dialog(), "BExit"), Qt::LeftButton);
+        QVERIFY(!dialog()->isVisible());
+        QVERIFY(m_window->isEnabled());
+
+        in<QAction>(m_window.get(), "MenuReport")->trigger();
+        QVERIFY(in<QRadioButton>(dialog(), "RadioHTML")->isChecked());
+        for (QCheckBox* box : dialog()->findChildren<QCheckBox*>())
+            QVERIFY(!box->isChecked());
+        // Closed by the window system (Alt+F4): the main window takes input again too.
+        dialog()->close();
+        QVERIFY(m_window->isEnabled());
+        in<QAction>(m_window.get(), "PReport")->trigger();
+        QVERIFY(dialog()->isVisible());
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+        QVERIFY(!dialog()->isVisible());
+        QVERIFY(m_window->isEnabled());
+    }
+
+    void nothingSelected()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        m_answer = m_folder->filePath(QStringLiteral("r.html"));
+        create();
+        chooseText();
+        create();
+        QCOMPARE(m_messages, (QStringList{QStringLiteral("Пункты не выбраны."), QStringLiteral("Пункты не выбраны.")}));
+        QVERIFY(m_requests.isEmpty());
+        QVERIFY(QDir(m_folder->path()).isEmpty());
+    }
+
+    void saveDialogRequest()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        check("CBZod");
+        m_answer = m_folder->filePath(QStringLiteral("first.html"));
+        create();
+        QCOMPARE(m_requests.size(), 1);
+        QVERIFY(m_requests[0].startPath.endsWith(QStringLiteral("/OrbiluneReport")));
+        QCOMPARE(m_requests[0].filter, QStringLiteral("html (*.html)"));
+        QCOMPARE(m_requests[0].defaultSuffix, QStringLiteral("html"));
+        chooseText();
+        create();
+        QCOMPARE(m_requests[1].startPath, m_folder->path() + QStringLiteral("/OrbiluneReport"));
+        QCOMPARE(m_requests[1].filter, QStringLiteral("txt (*.txt)"));
+        QCOMPARE(m_requests[1].defaultSuffix, QStringLiteral("txt"));
+    }
+
+    void onlyBiorhythmsAndOnlyThePicture_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::newRow("html") << false;
+        QTest::newRow("text") << true;
+    }
+
+    void onlyBiorhythmsAndOnlyThePicture()
+    {
+        QFETCH(bool, text);
+        const ReportFormat format = text ? ReportFormat::Text : ReportFormat::Html;
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        if (text)
+            chooseText();
+        check("CBBio");
+        m_answer = m_folder->filePath(QStringLiteral("bio"));
+        create();
+        ReportSelection bio;
+        bio.set(ReportSection::Biorhythms);
+        QCOMPARE(read(QStringLiteral("bio")), expected(format, bio));
+        if (text)
+            QVERIFY(read(QStringLiteral("bio")).startsWith(EncodeWindows1251("Биоритмы: Дата: 15.12.2026\n").bytes.c_str()));
+        QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("Pisces.jpg"))));
+
+        in<QCheckBox>(dialog(), "CBBio")->setChecked(false);
+        check("CBPic");
+        m_answer = m_folder->filePath(QStringLiteral("picture"));
+        create();
+        ReportSelection picture;
+        picture.set(ReportSection::Picture);
+        QCOMPARE(read(QStringLiteral("picture")), expected(format, picture));
+        const auto jpeg = SignPicture(12);
+        QCOMPARE(read(QStringLiteral("Pisces.jpg")), QByteArray(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
+        QVERIFY(dialog()->isVisible());   // the dialog stays open
+    }
+
+    void selectAllInTextAndTheSameBytesFromTheCommandLine()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        chooseText();
+        QTest::mouseClick(in<QPushButton>(dialog(), "BFlag"), Qt::LeftButton);
+        m_answer = m_folder->filePath(QStringLiteral("window.txt"));
+        create();
+        QCOMPARE(read(QStringLiteral("window.txt")), expected(ReportFormat::Text, ReportSelection::All()));
+
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(ORBILUNE_REPORT_PROGRAM),
+                  {QStringLiteral("--birth"), QStringLiteral("15.03.1985"), QStringLiteral("--name"), QStringLiteral("Иван"),
+                   QStringLiteral("--surname"), QStringLiteral("Петров"), QStringLiteral("--format"), QStringLiteral("text"),
+                   QStringLiteral("--today"), QStringLiteral("12.12.2026"), QStringLiteral("--output"),
+                   m_folder->filePath(QStringLiteral("cli.txt"))});
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(read(QStringLiteral("cli.txt")), read(QStringLiteral("window.txt")));
+    }
+
+    void cancelWritesNothing()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        QTest::mouseClick(in<QPushButton>(dialog(), "BFlag"), Qt::LeftButton);
+        m_answer.clear();
+        create();
+        QCOMPARE(m_requests.size(), 1);
+        QVERIFY(QDir(m_folder->path()).isEmpty());
+        QVERIFY(dialog()->isVisible());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void failedWriteSaysWhyAndWritesNoPicture()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        check("CBPic");
+        check("CBZod");
+        m_answer = m_folder->filePath(QStringLiteral("missing/report.html"));
+        create();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages[0].contains(QStringLiteral("missing/report.html")));
+        QVERIFY(m_messages[0].contains(QStringLiteral("такой папки нет")));
+        QVERIFY(QDir(m_folder->path()).isEmpty());
+    }
+};
+
+QTEST_MAIN(ReportDialogTest)
+#include "report_dialog_test.moc"
