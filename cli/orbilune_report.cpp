@@ -48,8 +48,12 @@ std::string Usage()
            "\n"
            "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
            "\n"
-           "  --birth     дата рождения; год от " + kBirthYears + "\n"
-           "  --name      имя (не длиннее " + std::to_string(kFirstNameMaxLength) + " знаков), --surname  фамилия\n"
+           "  --birth     дата рождения; год от " +
+           kBirthYears +
+           "\n"
+           "  --name      имя (не длиннее " +
+           std::to_string(kFirstNameMaxLength) +
+           " знаков), --surname  фамилия\n"
            "  --format    html (по умолчанию) или text\n" +
            SectionList() +
            "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"

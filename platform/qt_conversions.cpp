@@ -4,10 +4,7 @@
 
 namespace orbilune {
 
-QString ToQString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 CivilDate ToCivil(const QDate& date) { return {date.day(), date.month(), date.year()}; }
 

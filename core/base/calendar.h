@@ -56,10 +56,7 @@ constexpr long long DayNumber(const CivilDate& d)
 }
 
 // Days from `from` to `to`; negative when `to` is earlier. Both dates valid, years at least 1.
-constexpr long long DaysBetween(const CivilDate& from, const CivilDate& to)
-{
-    return DayNumber(to) - DayNumber(from);
-}
+constexpr long long DaysBetween(const CivilDate& from, const CivilDate& to) { return DayNumber(to) - DayNumber(from); }
 
 // The date `days` days after `date` (before it for a negative count), under MonthLength, so that
 // DaysBetween(date, AddDays(date, n)) == n. Steps month by month: meant for spans of weeks.

@@ -8,9 +8,9 @@ namespace orbilune {
 
 // The outcome of turning UTF-8 text into Windows-1251 bytes.
 struct Windows1251Result {
-    std::string bytes;               // the whole text, when ok()
-    char32_t badCharacter = 0;       // the first character with no Windows-1251 form
-    std::size_t badPosition = 0;     // its place in the text, counted in characters from 0
+    std::string bytes;            // the whole text, when ok()
+    char32_t badCharacter = 0;    // the first character with no Windows-1251 form
+    std::size_t badPosition = 0;  // its place in the text, counted in characters from 0
 
     bool failed = false;
 

@@ -1,7 +1,7 @@
 #include "core/biorhythm/biorhythm.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace orbilune {
@@ -15,7 +15,7 @@ BiorhythmValues ComputeBiorhythms(const CivilDate& birth, const CivilDate& on)
 {
     BiorhythmValues v;
     if (on < birth)
-        return v;   // no days, 0 percent, all falling
+        return v;  // no days, 0 percent, all falling
     // The count is exact and closed-form: stepping day by day from the birth date would reach
     // the same number, but a date thousands of years ahead would take millions of steps.
     v.daysLived = static_cast<int>(DaysBetween(birth, on));
@@ -23,7 +23,7 @@ BiorhythmValues ComputeBiorhythms(const CivilDate& birth, const CivilDate& on)
         const auto i = static_cast<std::size_t>(c);
         const long double angle = static_cast<long double>(v.daysLived) / kCyclePeriods[i] * kTwoPi;
         const long double scaled = (std::sin(angle) + 1.0L) / 2.0L * 10000.0L;
-        const long long hundredths = static_cast<long long>(scaled);   // never negative: truncation
+        const long long hundredths = static_cast<long long>(scaled);  // never negative: truncation
         v.percent[i] = static_cast<double>(static_cast<long double>(hundredths) / 100.0L);
         v.rising[i] = std::cos(angle) > 0.0L;
     }
@@ -34,8 +34,7 @@ std::string FormatPercent(double value, std::string_view decimalSeparator)
 {
     // to_chars, unlike printf, never follows the C locale that a window toolkit may have set.
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                            std::chars_format::general, 15);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string out;
     if (error != std::errc{})
         return out;
@@ -50,9 +49,9 @@ std::string FormatPercent(double value, std::string_view decimalSeparator)
 
 std::string BiorhythmSummary(const BiorhythmValues& values, std::string_view sep)
 {
-    return "Физ-" + FormatPercent(values.percentOf(Cycle::Physical), sep) + "% " +
-           "Эмоц-" + FormatPercent(values.percentOf(Cycle::Emotional), sep) + "% " +
-           "Инт-" + FormatPercent(values.percentOf(Cycle::Intellectual), sep) + "% ";
+    return "Физ-" + FormatPercent(values.percentOf(Cycle::Physical), sep) + "% " + "Эмоц-" +
+           FormatPercent(values.percentOf(Cycle::Emotional), sep) + "% " + "Инт-" +
+           FormatPercent(values.percentOf(Cycle::Intellectual), sep) + "% ";
 }
 
 std::string YearsLivedCaption(long long years)

@@ -16,7 +16,7 @@ inline constexpr std::array<long double, 3> kCyclePeriods = {23.688437L, 28.4261
 
 struct BiorhythmValues {
     int daysLived = 0;
-    std::array<double, 3> percent{};   // 0.00..100.00, always whole hundredths; index by Cycle
+    std::array<double, 3> percent{};  // 0.00..100.00, always whole hundredths; index by Cycle
     std::array<bool, 3> rising{};
 
     double percentOf(Cycle c) const { return percent[static_cast<std::size_t>(c)]; }

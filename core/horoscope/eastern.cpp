@@ -31,7 +31,7 @@ constexpr std::array<NewYearDay, kLastEasternYear - kFirstEasternYear + 1> kNewY
 
 struct Animal {
     std::string_view genitive;
-    std::string_view titleEnding;   // begins with a blank
+    std::string_view titleEnding;  // begins with a blank
     bool masculine;
 };
 constexpr std::array<Animal, 12> kAnimals = {{

@@ -10,18 +10,18 @@ namespace {
 
 // One boundary a month: the days up to it belong to one sign, the rest to the next.
 constexpr DayRule kSignRule = {
-    {{20, 10}, {31, 11}},   // January: Capricorn, Aquarius
-    {{19, 11}, {31, 12}},   // February: Aquarius, Pisces
-    {{20, 12}, {31, 1}},    // March: Pisces, Aries
-    {{20, 1}, {31, 2}},     // April: Aries, Taurus
-    {{20, 2}, {31, 3}},     // May: Taurus, Gemini
-    {{21, 3}, {31, 4}},     // June: Gemini, Cancer
-    {{22, 4}, {31, 5}},     // July: Cancer, Leo
-    {{23, 5}, {31, 6}},     // August: Leo, Virgo
-    {{23, 6}, {31, 7}},     // September: Virgo, Libra
-    {{23, 7}, {31, 8}},     // October: Libra, Scorpio
-    {{22, 8}, {31, 9}},     // November: Scorpio, Sagittarius
-    {{21, 9}, {31, 10}},    // December: Sagittarius, Capricorn
+    {{20, 10}, {31, 11}},  // January: Capricorn, Aquarius
+    {{19, 11}, {31, 12}},  // February: Aquarius, Pisces
+    {{20, 12}, {31, 1}},   // March: Pisces, Aries
+    {{20, 1}, {31, 2}},    // April: Aries, Taurus
+    {{20, 2}, {31, 3}},    // May: Taurus, Gemini
+    {{21, 3}, {31, 4}},    // June: Gemini, Cancer
+    {{22, 4}, {31, 5}},    // July: Cancer, Leo
+    {{23, 5}, {31, 6}},    // August: Leo, Virgo
+    {{23, 6}, {31, 7}},    // September: Virgo, Libra
+    {{23, 7}, {31, 8}},    // October: Libra, Scorpio
+    {{22, 8}, {31, 9}},    // November: Scorpio, Sagittarius
+    {{21, 9}, {31, 10}},   // December: Sagittarius, Capricorn
 };
 static_assert(kSignRule.coversEveryDay());
 
@@ -70,9 +70,9 @@ constexpr std::array<std::string_view, 12> kRakes = {
     "СТРЕЛЕЦ: Обязательно постарается взять реванш и наступит повторно",
     "КОЗЕРОГ: Наступив на грабли, поймет, что он на них наступил, но вряд ли это что-то значит",
     "ВОДОЛЕЙ: Наступит только на приглянувшиеся ему грабли",
-    "РЫБЫ: Будут всю жизнь себя за это винить. Единственное утешение - благодаря им, на грабли не наступил кто-то другой.",
+    "РЫБЫ: Будут всю жизнь себя за это винить. Единственное утешение - благодаря им, на грабли не наступил кто-то "
+    "другой.",
 };
-
 
 constexpr std::array<std::string_view, 9> kFaults = {
     "Никаких особых преград и проблем с характером нет.",
@@ -98,7 +98,7 @@ std::string_view RakesJoke(int zodiacIndex) { return RowText(kRakes, zodiacIndex
 int FaultsNumber(const CivilDate& date)
 {
     const int day = date.day, month = date.month, year = date.year;
-    const int d = day / 10 + day % 10;        // not reduced further: day 29 gives 11
+    const int d = day / 10 + day % 10;  // not reduced further: day 29 gives 11
     const int m = month / 10 + month % 10;
     int y = year / 1000 + (year / 100) % 10 + (year / 10) % 10 + year % 10;
     // At most two reductions bring any four-digit sum (at most 36) to one digit.
@@ -109,9 +109,6 @@ int FaultsNumber(const CivilDate& date)
     return std::abs(a - b);
 }
 
-std::string_view FaultsText(const CivilDate& date)
-{
-    return RowText(kFaults, FaultsNumber(date) + 1);
-}
+std::string_view FaultsText(const CivilDate& date) { return RowText(kFaults, FaultsNumber(date) + 1); }
 
 }  // namespace orbilune

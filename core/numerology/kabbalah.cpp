@@ -10,13 +10,13 @@ namespace {
 
 // А..Я without Ё, in alphabet order.
 constexpr std::array<int, 32> kValues = {
-    1,   2,   3,   4,   5,   6,   7,   8,     // А Б В Г Д Е Ж З
-    9,   9,   10,  20,  30,  40,  50,  60,    // И Й К Л М Н О П
-    70,  80,  90,  100, 200, 300, 400, 500,   // Р С Т У Ф Х Ц Ч
-    600, 700, 0,   0,   0,   6,   800, 900,   // Ш Щ Ъ Ы Ь Э Ю Я
+    1,   2,   3,  4,   5,   6,   7,   8,    // А Б В Г Д Е Ж З
+    9,   9,   10, 20,  30,  40,  50,  60,   // И Й К Л М Н О П
+    70,  80,  90, 100, 200, 300, 400, 500,  // Р С Т У Ф Х Ц Ч
+    600, 700, 0,  0,   0,   6,   800, 900,  // Ш Щ Ъ Ы Ь Э Ю Я
 };
 
-constexpr int kYoValue = 6;   // like Е
+constexpr int kYoValue = 6;  // like Е
 
 struct Meaning {
     std::int64_t number;
@@ -154,8 +154,8 @@ int KabbalahLetterValue(char32_t c)
 
 std::string_view KabbalahNumberText(std::int64_t number)
 {
-    const auto it = std::lower_bound(kMeanings.begin(), kMeanings.end(), number,
-                                     [](const Meaning& m, std::int64_t n) { return m.number < n; });
+    const auto it = std::lower_bound(
+        kMeanings.begin(), kMeanings.end(), number, [](const Meaning& m, std::int64_t n) { return m.number < n; });
     return it != kMeanings.end() && it->number == number ? it->text : std::string_view{};
 }
 

@@ -18,8 +18,8 @@ struct KabbalahResult {
     // The sum of both words. Kept in 64 bits: a long pasted surname can pass 2^31, and the
     // reading below is built alike for every sum.
     std::int64_t sum = 0;
-    std::string sumText;   // decimal text of the sum: what the profile keeps as kabbalahText
-    std::string reading;   // the text of the Kabbalah page and report, LF between lines
+    std::string sumText;  // decimal text of the sum: what the profile keeps as kabbalahText
+    std::string reading;  // the text of the Kabbalah page and report, LF between lines
 };
 
 // What stands where the Kabbalah sum would when a name is missing.

@@ -42,7 +42,9 @@ namespace {
 
 std::string_view FindKey(const NameShard& shard, const std::string& key)
 {
-    const auto it = std::lower_bound(shard.records.begin(), shard.records.end(), key,
+    const auto it = std::lower_bound(shard.records.begin(),
+                                     shard.records.end(),
+                                     key,
                                      [](const embedded::NameRecord& r, const std::string& k) { return r.key < k; });
     return it != shard.records.end() && it->key == key ? it->entry : std::string_view{};
 }

@@ -10,7 +10,7 @@ namespace orbilune {
 
 // One of the three parts of the name dictionary: keys beginning with а..е, ж..м and н..я.
 struct NameShard {
-    std::span<const embedded::NameRecord> records;   // sorted by key
+    std::span<const embedded::NameRecord> records;  // sorted by key
 };
 
 // Shard 1..3; any other number gives an empty shard.

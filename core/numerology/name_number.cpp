@@ -11,10 +11,10 @@ namespace {
 // А..Я without Ё, in alphabet order: the place in the 33-letter alphabet brought into 1..9,
 // except that Ц and Ч trade places (Ц 7, Ч 6).
 constexpr std::array<std::uint8_t, 32> kCyrillic = {
-    1, 2, 3, 4, 5, 6, 8, 9,    // А Б В Г Д Е Ж З
-    1, 2, 3, 4, 5, 6, 7, 8,    // И Й К Л М Н О П
-    9, 1, 2, 3, 4, 5, 7, 6,    // Р С Т У Ф Х Ц Ч
-    8, 9, 1, 2, 3, 4, 5, 6,    // Ш Щ Ъ Ы Ь Э Ю Я
+    1, 2, 3, 4, 5, 6, 8, 9,  // А Б В Г Д Е Ж З
+    1, 2, 3, 4, 5, 6, 7, 8,  // И Й К Л М Н О П
+    9, 1, 2, 3, 4, 5, 7, 6,  // Р С Т У Ф Х Ц Ч
+    8, 9, 1, 2, 3, 4, 5, 6,  // Ш Щ Ъ Ы Ь Э Ю Я
 };
 constexpr int kYoValue = 7;
 

@@ -15,9 +15,8 @@
 
 namespace orbilune {
 
-CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate& birth,
-                                   const PassNames& names, const CivilDate& startDate,
-                                   std::string_view decimalSeparator)
+CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate& birth, const PassNames& names,
+                                   const CivilDate& startDate, std::string_view decimalSeparator)
 {
     CalculationPass pass;
     BirthProfile& p = pass.profile;

@@ -14,18 +14,18 @@ namespace orbilune {
 // summaries: the first name and the surname are never stored, every reader takes them from the
 // name fields when it runs. Before the first pass every field is zero or empty.
 struct BirthProfile {
-    int day = 0;             // 1..31
-    int month = 0;           // 1..12
-    int year = 0;            // 1920..2020
-    int zodiacIndex = 0;     // 1..12, Aries first
-    int egyptIndex = 0;      // 1..12
-    int easternIndex = 0;    // 1..12, Monkey first
-    int koreanIndex = 0;     // 1..18
-    int druidIndex = 0;      // 1..22
-    int elementIndex = 0;    // 1..4: fire, earth, air, water
-    int nameNumber = 0;      // 0..9; 0 = no letter of the name counts
-    int zoroIndex = 0;       // 1..32
-    int flowerIndex = 0;     // 1..36
+    int day = 0;                 // 1..31
+    int month = 0;               // 1..12
+    int year = 0;                // 1920..2020
+    int zodiacIndex = 0;         // 1..12, Aries first
+    int egyptIndex = 0;          // 1..12
+    int easternIndex = 0;        // 1..12, Monkey first
+    int koreanIndex = 0;         // 1..18
+    int druidIndex = 0;          // 1..22
+    int elementIndex = 0;        // 1..4: fire, earth, air, water
+    int nameNumber = 0;          // 0..9; 0 = no letter of the name counts
+    int zoroIndex = 0;           // 1..32
+    int flowerIndex = 0;         // 1..36
     BiorhythmValues biorhythm;   // for the date the program was started
     std::string kabbalahText;    // decimal text of the last Kabbalah sum
     std::string pythagorasText;  // decimal text of the Pythagoras number of arrivals
@@ -41,34 +41,31 @@ struct PassNames {
     std::string_view firstName;
     std::string_view surname;
 
-    static PassNames Plain(std::string_view first, std::string_view surname)
-    {
-        return {first, first, surname};
-    }
+    static PassNames Plain(std::string_view first, std::string_view surname) { return {first, first, surname}; }
 };
 
 // Every caption and box text a pass writes onto the main page, in the order the pass writes
 // them. The window copies them onto its controls and shows the picture of `zodiacIndex`.
 struct MainPageTexts {
-    std::string nameNumber;      // LNumName
-    std::string biorhythm;       // LBioRyt
-    std::string zodiac;          // LZod (the picture Image1 follows it)
-    std::string druid;           // LDruid
-    std::string egypt;           // LEgypt
-    std::string eastern;         // LJapan
-    std::string famousCaption;   // caption of the group box GFam
-    std::string zoro;            // LZoro
-    std::string korean;          // LKor
-    std::string professions;     // LProf
-    std::string element;         // LElem
-    std::string flower;          // LCvet
-    std::string gastro;          // LGastr
-    std::string colours;         // EColor
-    std::string rakes;           // EJoke
-    std::string faults;          // EMinus
-    std::string famousPeople;    // EFam
-    std::string kabbalah;        // LKab
-    std::string pythagoras;      // LPif
+    std::string nameNumber;     // LNumName
+    std::string biorhythm;      // LBioRyt
+    std::string zodiac;         // LZod (the picture Image1 follows it)
+    std::string druid;          // LDruid
+    std::string egypt;          // LEgypt
+    std::string eastern;        // LJapan
+    std::string famousCaption;  // caption of the group box GFam
+    std::string zoro;           // LZoro
+    std::string korean;         // LKor
+    std::string professions;    // LProf
+    std::string element;        // LElem
+    std::string flower;         // LCvet
+    std::string gastro;         // LGastr
+    std::string colours;        // EColor
+    std::string rakes;          // EJoke
+    std::string faults;         // EMinus
+    std::string famousPeople;   // EFam
+    std::string kabbalah;       // LKab
+    std::string pythagoras;     // LPif
 };
 
 struct CalculationPass {
@@ -83,8 +80,7 @@ inline constexpr int kFirstNameMaxLength = 16;
 // the date the program was started. `previous` is the profile of the last pass (or an empty one):
 // the pass overwrites every field except kabbalahText, which survives when the first name or the
 // surname is empty. Percents are written with `decimalSeparator`.
-CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate& birth,
-                                   const PassNames& names, const CivilDate& startDate,
-                                   std::string_view decimalSeparator);
+CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate& birth, const PassNames& names,
+                                   const CivilDate& startDate, std::string_view decimalSeparator);
 
 }  // namespace orbilune

@@ -12,10 +12,7 @@ DateListModel::DateListModel(const CivilDate& today)
     fillDays(MonthLength(m_monthPosition + 1, shownYear()));
 }
 
-CivilDate DateListModel::selectedDate() const
-{
-    return {m_dayPosition + 1, m_monthPosition + 1, shownYear()};
-}
+CivilDate DateListModel::selectedDate() const { return {m_dayPosition + 1, m_monthPosition + 1, shownYear()}; }
 
 void DateListModel::dayPicked(int position)
 {

@@ -37,7 +37,7 @@ public:
     void yearChanged(int position);
 
 private:
-    void fillDays(int count);   // refills the day list and restores the chosen day
+    void fillDays(int count);  // refills the day list and restores the chosen day
     int shownYear() const { return kFirstBirthYear + m_yearPosition; }
 
     int m_dayCount = 31;

@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/base/windows1251.h"
 #include "core/horoscope/sign_pictures.h"
 #include "core/horoscope/zodiac.h"
-#include "core/base/windows1251.h"
 
 namespace orbilune {
 namespace {
@@ -79,7 +79,7 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view bytes)
         return Failure(path, "имя файла не задано");
     // A link is followed, so that the file it points to is replaced, not the link itself.
     std::string target = path;
-    struct stat info{};
+    struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
         if (char* real = ::realpath(path.c_str(), nullptr)) {
             target = real;

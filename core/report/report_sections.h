@@ -36,8 +36,8 @@ inline constexpr std::size_t kReportSectionCount = 19;
 // Where a section's check box stands in the report dialog: three columns of six, and the
 // picture box on its own beside the hint.
 struct DialogPlace {
-    int column;   // 0..2; -1 for the box beside the hint
-    int row;      // 0..5
+    int column;  // 0..2; -1 for the box beside the hint
+    int row;     // 0..5
 };
 
 // Everything the program says of one section: the name orbilune-report takes in --sections, the
@@ -51,6 +51,7 @@ struct ReportSectionInfo {
 };
 
 // The one table of sections, in report order (the order of ReportSection).
+// clang-format off
 inline constexpr std::array<ReportSectionInfo, kReportSectionCount> kReportSections = {{
     {ReportSection::Zodiac, "zodiac", "CBZod", "Зодиакальный", {0, 0}},
     {ReportSection::Druid, "druid", "CBDruid", "Друидов", {0, 1}},
@@ -72,6 +73,7 @@ inline constexpr std::array<ReportSectionInfo, kReportSectionCount> kReportSecti
     {ReportSection::Picture, "picture", "CBPic", "Изображение", {-1, 0}},
     {ReportSection::Biorhythms, "biorhythms", "CBBio", "Биоритмы", {2, 5}},
 }};
+// clang-format on
 
 constexpr bool SectionsInReportOrder()
 {

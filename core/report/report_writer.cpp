@@ -98,7 +98,7 @@ std::vector<Item> GeneralItems(const ReportSelection& s, BirthProfile& p, const 
 // The article of a section that the descriptions give as one heading and one text; none for the
 // sections written in their own way (name, Kabbalah, biorhythms) or not described at all.
 struct Article {
-    std::string_view heading;   // without the colon
+    std::string_view heading;  // without the colon
     string text;
 };
 
@@ -115,8 +115,7 @@ std::optional<Article> PlainArticle(ReportSection section, const BirthProfile& p
     case ReportSection::Gastronomic: return Article{"Гастрономический", GastronomicPageText(p)};
     case ReportSection::Flower: return Article{"Цветочный", string(FlowerArticles(p.flowerIndex))};
     case ReportSection::Element: return Article{"Стихия", string(ElementArticles(p.elementIndex))};
-    case ReportSection::Pythagoras:
-        return Article{"Система Пифагора", PythagorasReading(p.birthDate()).reading};
+    case ReportSection::Pythagoras: return Article{"Система Пифагора", PythagorasReading(p.birthDate()).reading};
     default: return std::nullopt;
     }
 }
@@ -148,8 +147,8 @@ string RowBody(const BiorhythmRow& row, std::string_view sep, std::string_view l
 {
     const BiorhythmValues& v = row.values;
     const string end(lineEnd);
-    const string date = std::to_string(row.date.day) + "." + std::to_string(row.date.month) + "." +
-                        std::to_string(row.date.year);
+    const string date =
+        std::to_string(row.date.day) + "." + std::to_string(row.date.month) + "." + std::to_string(row.date.year);
     string out = "Дата: " + date + end;
     out += "Прожитых дней: " + std::to_string(v.daysLived) + end;
     const char* names[3] = {"Физический: ", "Эмоциональный: ", "Интеллектуальный: "};
@@ -216,10 +215,10 @@ ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const R
             else
                 out += string(kNoName) + "\n\n";
             break;
-        case ReportSection::Professions:   // one line break less than the others
+        case ReportSection::Professions:  // one line break less than the others
             out += "Профессии: " + string(ProfessionArticles(p.zodiacIndex)) + "\n";
             break;
-        case ReportSection::Gastronomic:   // the heading on a line of its own
+        case ReportSection::Gastronomic:  // the heading on a line of its own
             out += "Гастрономический: \n" + GastronomicPageText(p) + "\n\n";
             break;
         case ReportSection::Kabbalah:
@@ -260,7 +259,8 @@ ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const R
         switch (info.section) {
         case ReportSection::NameNumber: {
             string content = c.name.empty() ? string() : HtmlLineBreaks(DescribeName(c.name));
-            content += p.nameNumber > 0 ? "<br><br>" + HtmlLineBreaks(NameNumberArticle(p.nameNumber)) : string(kNoName);
+            content +=
+                p.nameNumber > 0 ? "<br><br>" + HtmlLineBreaks(NameNumberArticle(p.nameNumber)) : string(kNoName);
             out += HtmlSection("Описание имени", content);
             break;
         }

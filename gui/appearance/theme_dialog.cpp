@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "gui/widgets/message_box.h"
 #include "gui/appearance/themes.h"
+#include "gui/widgets/message_box.h"
 
 namespace orbilune {
 
@@ -60,7 +60,7 @@ void ThemeDialog::applyChosenTheme()
         ApplyTheme(kNoTheme);
         message = StoreTheme(kNoTheme);
     } else {
-        ApplyTheme(chosen);   // a name that is not built in gives the plain look, stored as typed
+        ApplyTheme(chosen);  // a name that is not built in gives the plain look, stored as typed
         m_currentSkin() = chosen;
         message = StoreTheme(chosen);
     }

@@ -18,12 +18,24 @@ namespace {
 const QStringList& BuiltInThemes()
 {
     static const QStringList names = {
-        QStringLiteral("BlueGlass"), QStringLiteral("BluePlastic"), QStringLiteral("DarkGlass"),
-        QStringLiteral("Desert"),    QStringLiteral("Golden"),      QStringLiteral("GrayPlastic"),
-        QStringLiteral("Ledenets"),  QStringLiteral("LongHorn"),    QStringLiteral("MacMetal"),
-        QStringLiteral("MacOS"),     QStringLiteral("Neutral"),     QStringLiteral("Neutral2"),
-        QStringLiteral("Neutral3"),  QStringLiteral("NextAlpha"),   QStringLiteral("Retro"),
-        QStringLiteral("Winter2003"), QStringLiteral("XPLuna"),     QStringLiteral("XPSilver"),
+        QStringLiteral("BlueGlass"),
+        QStringLiteral("BluePlastic"),
+        QStringLiteral("DarkGlass"),
+        QStringLiteral("Desert"),
+        QStringLiteral("Golden"),
+        QStringLiteral("GrayPlastic"),
+        QStringLiteral("Ledenets"),
+        QStringLiteral("LongHorn"),
+        QStringLiteral("MacMetal"),
+        QStringLiteral("MacOS"),
+        QStringLiteral("Neutral"),
+        QStringLiteral("Neutral2"),
+        QStringLiteral("Neutral3"),
+        QStringLiteral("NextAlpha"),
+        QStringLiteral("Retro"),
+        QStringLiteral("Winter2003"),
+        QStringLiteral("XPLuna"),
+        QStringLiteral("XPSilver"),
     };
     return names;
 }
@@ -90,7 +102,7 @@ ThemeLook LoadTheme(const QString& name)
     ThemeLook look;
     look.styleSheet = sheet;
     QPalette& p = look.palette;
-    const QColor window = Colour(values, "panel");   // a gradient window keeps its panel colour here
+    const QColor window = Colour(values, "panel");  // a gradient window keeps its panel colour here
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, Colour(values, "text"));
     p.setColor(QPalette::Base, Colour(values, "base"));
@@ -135,7 +147,7 @@ QString ReadStoredTheme()
     if (stored.isValid())
         return stored.toString();
     settings.setValue(QStringLiteral("SkinName"), kDefaultTheme);
-    settings.sync();   // a file that cannot be written still lets the program start
+    settings.sync();  // a file that cannot be written still lets the program start
     return kDefaultTheme;
 }
 

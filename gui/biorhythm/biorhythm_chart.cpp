@@ -13,10 +13,7 @@ QColor CycleColour(Cycle cycle)
     return colours[static_cast<std::size_t>(cycle)];
 }
 
-BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void BiorhythmChart::showAround(const CivilDate& birth, const CivilDate& chosen)
 {
@@ -52,16 +49,17 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
         painter.setPen(QPen(palette().color(QPalette::Mid), 1, level == 50 ? Qt::SolidLine : Qt::DotLine));
         painter.drawLine(QPointF(plot.left(), yOf(level)), QPointF(plot.right(), yOf(level)));
         painter.setPen(text);
-        painter.drawText(QRectF(0, yOf(level) - 7, 26, 14), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(level));
+        painter.drawText(QRectF(0, yOf(level) - 7, 26, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
     }
 
     // Day labels every five days, the chosen day in the middle.
     for (int k = 0; k <= days; k += 5) {
         const CivilDate& date = m_points[static_cast<std::size_t>(k)].date;
         painter.setPen(text);
-        painter.drawText(QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14), Qt::AlignCenter,
-                         QStringLiteral("%1.%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0')));
+        painter.drawText(
+            QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14),
+            Qt::AlignCenter,
+            QStringLiteral("%1.%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0')));
     }
     QColor marker = palette().color(QPalette::Highlight);
     marker.setAlpha(70);

@@ -132,7 +132,7 @@ void BiorhythmPage::showForToday(const QDate& now, const QDate& startDate)
 void BiorhythmPage::calendarChanged()
 {
     if (!IsValidDate(m_birth))
-        return;   // no pass yet: there is nobody to compute for
+        return;  // no pass yet: there is nobody to compute for
     const QDate date = m_calendar->selectedDate();
     showFor(date, date.year(), QStringLiteral("Прожито дней: %1"));
 }
@@ -155,8 +155,7 @@ void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCapt
 
 bool BiorhythmPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 3; ++i) {
             if (watched == m_gauges[static_cast<std::size_t>(i)])
                 gaugeClicked(i);

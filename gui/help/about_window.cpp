@@ -78,16 +78,20 @@ AboutWindow::AboutWindow(QWidget* parent) : AuxiliaryWindow(parent)
     label("LSite", QStringLiteral("Сайт:"), QRect(16, 92, 60, 20));
     // The links open in the user's browser or mail program; a missing one fails quietly.
     auto opens = [](const QString& address) { return [address] { QDesktopServices::openUrl(QUrl(address)); }; };
-    connect(link("LSiteS", kMakerSiteUrl, QRect(80, 92, 220, 20)), &ClickableLabel::clicked, this,
-            opens(kMakerSiteUrl));
+    connect(
+        link("LSiteS", kMakerSiteUrl, QRect(80, 92, 220, 20)), &ClickableLabel::clicked, this, opens(kMakerSiteUrl));
     label("LEMail", QStringLiteral("E-Mail:"), QRect(16, 116, 60, 20));
-    connect(link("LEMain", kMakerEmail, QRect(80, 116, 220, 20)), &ClickableLabel::clicked, this,
+    connect(link("LEMain", kMakerEmail, QRect(80, 116, 220, 20)),
+            &ClickableLabel::clicked,
+            this,
             opens(QStringLiteral("mailto:") + kMakerEmail));
 
     QLabel* credit = label("LInfoSkin", QStringLiteral("Темы сделаны с применением Qt."), QRect(16, 152, 284, 36));
     credit->setWordWrap(true);
     label("LSiteAlpha", QStringLiteral("Сайт Qt:"), QRect(16, 192, 70, 20));
-    connect(link("LSiteA", kToolkitSiteUrl, QRect(90, 192, 210, 20)), &ClickableLabel::clicked, this,
+    connect(link("LSiteA", kToolkitSiteUrl, QRect(90, 192, 210, 20)),
+            &ClickableLabel::clicked,
+            this,
             opens(kToolkitSiteUrl));
 
     auto* logo = new QLabel(this);

@@ -22,7 +22,6 @@ class AboutWindow : public AuxiliaryWindow {
 
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
-
 };
 
 }  // namespace orbilune

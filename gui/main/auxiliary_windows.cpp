@@ -8,8 +8,7 @@ namespace orbilune {
 
 AuxiliaryWindows::AuxiliaryWindows(QWidget* owner, ReportSource reportSource, std::function<QString&()> currentTheme)
     : m_owner(owner), m_reportSource(std::move(reportSource)), m_currentTheme(std::move(currentTheme))
-{
-}
+{}
 
 AuxiliaryWindows::~AuxiliaryWindows() = default;
 

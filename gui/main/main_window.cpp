@@ -53,8 +53,10 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
       m_today(m_clock()),
       m_dateLists(ToCivil(m_today)),
       m_windows(this,
-                ReportSource{[this]() -> BirthProfile& { return m_profile; }, [this] { return m_ui.name->text(); },
-                             [this] { return m_ui.surname->text(); }, m_clock},
+                ReportSource{[this]() -> BirthProfile& { return m_profile; },
+                             [this] { return m_ui.name->text(); },
+                             [this] { return m_ui.surname->text(); },
+                             m_clock},
                 [this]() -> QString& { return m_currentTheme; })
 {
     setObjectName(QStringLiteral("FormMain"));
@@ -83,7 +85,8 @@ void MainWindow::connectControls()
         connect(m_ui.buttons[i], &QPushButton::clicked, this, [this, page] { openPage(page, PageOrigin::Button); });
         connect(m_ui.popupItems[i], &QAction::triggered, this, [this, page] { openPage(page, PageOrigin::PopupItem); });
         if (m_ui.labels[i] != nullptr)
-            connect(m_ui.labels[i], &ClickableLabel::clicked, this, [this, page] { openPage(page, PageOrigin::Label); });
+            connect(
+                m_ui.labels[i], &ClickableLabel::clicked, this, [this, page] { openPage(page, PageOrigin::Label); });
     }
 
     // Only a pick by the user runs these; selections made by the program do not.
@@ -172,8 +175,8 @@ void MainWindow::runCalculationPass()
     const std::string name = m_ui.name->text().toStdString();
     const std::string surname = m_ui.surname->text().toStdString();
 
-    const CalculationPass pass = RunCalculationPass(m_profile, m_dateLists.selectedDate(), {typedName, name, surname},
-                                                    ToCivil(m_today), LocaleDecimalSeparator());
+    const CalculationPass pass = RunCalculationPass(
+        m_profile, m_dateLists.selectedDate(), {typedName, name, surname}, ToCivil(m_today), LocaleDecimalSeparator());
     m_profile = pass.profile;
     if (m_bioPage != nullptr)
         m_bioPage->setBirthDate(m_profile.birthDate());
@@ -229,12 +232,8 @@ void MainWindow::openPage(Page page, PageOrigin origin)
     if (origin == PageOrigin::Label && !m_calculationDone)
         return;
     switch (page) {
-    case Page::Main:
-        showMainPage(true);
-        return;
-    case Page::Biorhythms:
-        openBiorhythmPage();
-        return;
+    case Page::Main: showMainPage(true); return;
+    case Page::Biorhythms: openBiorhythmPage(); return;
     default:
         showTextPage(textOfPage(page, origin));
         if (origin != PageOrigin::Button)
@@ -261,10 +260,8 @@ std::string MainWindow::textOfPage(Page page, PageOrigin origin)
         return NameNumberPageText(m_profile.nameNumber);
     case Page::Kabbalah:
         return KabbalahPageText(m_profile, m_ui.name->text().toStdString(), m_ui.surname->text().toStdString());
-    case Page::Pythagoras:
-        return PythagorasPageText(m_profile);
-    default:
-        return ReadingPageText(ReadingPageOf(page), m_profile);
+    case Page::Pythagoras: return PythagorasPageText(m_profile);
+    default: return ReadingPageText(ReadingPageOf(page), m_profile);
     }
 }
 
@@ -276,9 +273,10 @@ BiorhythmPage* MainWindow::biorhythmPage()
         m_bioPage->setGeometry(1, 1, 542, 510);
         m_bioPage->setVisible(!m_ui.mainLayer.first()->isVisible());
         m_bioPage->setBirthDate(m_profile.birthDate());
-        m_ui.page->raise();   // the text page lies above it
-        connect(m_bioPage, &BiorhythmPage::computed, this,
-                [this](const BiorhythmValues& values) { m_profile.biorhythm = values; });
+        m_ui.page->raise();  // the text page lies above it
+        connect(m_bioPage, &BiorhythmPage::computed, this, [this](const BiorhythmValues& values) {
+            m_profile.biorhythm = values;
+        });
     }
     return m_bioPage;
 }

@@ -81,7 +81,7 @@ private:
     QString m_currentTheme;
 
     MainWindowUi m_ui;
-    BiorhythmPage* m_bioPage = nullptr;   // made when first opened
+    BiorhythmPage* m_bioPage = nullptr;  // made when first opened
     AuxiliaryWindows m_windows;
 };
 

@@ -25,8 +25,8 @@ namespace {
 // The caption column of the summary rows inside their 337-pixel group box.
 constexpr int kSummaryCaptionWidth = 124;
 
-const char* const kMonthNames[12] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-                                     "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+const char* const kMonthNames[12] = {
+    "Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
 
 QTextEdit* MakeTextBox(QWidget* parent, const char* name, bool readOnly, QRect geometry)
 {

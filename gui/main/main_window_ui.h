@@ -27,22 +27,22 @@ struct MainWindowUi {
     // Width of the value column of the summary rows: long values shrink their font to fit it.
     static constexpr int kSummaryValueWidth = 195;
 
-    QWidget* info = nullptr;            // PInfo: the main page layer, the text page, the biorhythm page
-    QList<QWidget*> mainLayer;          // the group boxes of the main page
-    QComboBox* day = nullptr;           // CBDay
-    QComboBox* month = nullptr;         // CBMonth
-    QComboBox* year = nullptr;          // CBYear
-    QLineEdit* name = nullptr;          // EditName
-    QLineEdit* surname = nullptr;       // EditSurname
-    QPushButton* accept = nullptr;      // BMain
-    QPushButton* report = nullptr;      // BReport
-    QGroupBox* famousBox = nullptr;     // GFam
-    QTextEdit* joke = nullptr;          // EJoke
-    QTextEdit* faults = nullptr;        // EMinus
-    QTextEdit* colours = nullptr;       // EColor
-    QTextEdit* famous = nullptr;        // EFam
-    QLabel* picture = nullptr;          // Image1
-    QTextEdit* page = nullptr;          // EMain: the text page
+    QWidget* info = nullptr;         // PInfo: the main page layer, the text page, the biorhythm page
+    QList<QWidget*> mainLayer;       // the group boxes of the main page
+    QComboBox* day = nullptr;        // CBDay
+    QComboBox* month = nullptr;      // CBMonth
+    QComboBox* year = nullptr;       // CBYear
+    QLineEdit* name = nullptr;       // EditName
+    QLineEdit* surname = nullptr;    // EditSurname
+    QPushButton* accept = nullptr;   // BMain
+    QPushButton* report = nullptr;   // BReport
+    QGroupBox* famousBox = nullptr;  // GFam
+    QTextEdit* joke = nullptr;       // EJoke
+    QTextEdit* faults = nullptr;     // EMinus
+    QTextEdit* colours = nullptr;    // EColor
+    QTextEdit* famous = nullptr;     // EFam
+    QLabel* picture = nullptr;       // Image1
+    QTextEdit* page = nullptr;       // EMain: the text page
 
     // By Page; the main page has no summary label.
     std::array<QPushButton*, kPageCount> buttons{};
@@ -55,7 +55,7 @@ struct MainWindowUi {
     QAction* menuDescription = nullptr;
     QAction* menuAbout = nullptr;
 
-    QMenu* popup = nullptr;             // PopupMenu
+    QMenu* popup = nullptr;  // PopupMenu
     QAction* popupReport = nullptr;
     QAction* popupSkin = nullptr;
     QAction* popupDescription = nullptr;

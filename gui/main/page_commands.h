@@ -50,13 +50,14 @@ struct PageCommand {
     ButtonPlace buttonPlace;
     std::string_view popupName;
     std::string_view popupCaption;
-    int popupPosition;   // place in "Открыть...": the element comes before the flower there
+    int popupPosition;  // place in "Открыть...": the element comes before the flower there
     std::string_view labelName;
     std::string_view rowCaption;
     std::string_view labelCaption;
 };
 
 // In the order of the navigation buttons and the summary rows.
+// clang-format off
 inline constexpr std::array<PageCommand, kPageCount> kPageCommands = {{
     {Page::Main, "BNavMain", "Главная", {false, 20, 25}, "PMain", "Главная", 0, "", "", ""},
     {Page::Zodiac, "BNavZod", "Зодиакальный", {false, 48, 25}, "PZod", "Зодиакальный", 1, "LZod", "Зодиакальный:",
@@ -86,6 +87,7 @@ inline constexpr std::array<PageCommand, kPageCount> kPageCommands = {{
     {Page::Biorhythms, "BBio", "Биоритмы", {true, 84, 25}, "PBio", "Биоритмы", 14, "LBioRyt", "Биоритмы:",
      "Проценты"},
 }};
+// clang-format on
 
 constexpr bool PagesInOrder()
 {

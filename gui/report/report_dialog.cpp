@@ -19,8 +19,7 @@
 
 namespace orbilune {
 
-ReportDialog::ReportDialog(ReportSource source, QWidget* parent)
-    : AuxiliaryWindow(parent), m_source(std::move(source))
+ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWindow(parent), m_source(std::move(source))
 {
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral("Создание отчета"));
@@ -119,13 +118,16 @@ void ReportDialog::createReport()
     const std::string name = m_source.name().toStdString();
     const std::string surname = m_source.surname().toStdString();
     const std::string separator = LocaleDecimalSeparator();
-    const ReportParts parts = ComposeReport(format(), s, profile, {name, surname, ToCivil(m_source.today()), separator});
+    const ReportParts parts =
+        ComposeReport(format(), s, profile, {name, surname, ToCivil(m_source.today()), separator});
 
     const bool html = format() == ReportFormat::Html;
     const QString suffix = html ? QStringLiteral("html") : QStringLiteral("txt");
-    const QString path = ChooseSaveFile(
-        this, {QStringLiteral("Сохранить отчет"), startFolder() + QStringLiteral("/OrbiluneReport"),
-               suffix + QStringLiteral(" (*.") + suffix + QLatin1Char(')'), suffix});
+    const QString path = ChooseSaveFile(this,
+                                        {QStringLiteral("Сохранить отчет"),
+                                         startFolder() + QStringLiteral("/OrbiluneReport"),
+                                         suffix + QStringLiteral(" (*.") + suffix + QLatin1Char(')'),
+                                         suffix});
     if (path.isEmpty())
         return;
     const std::string file = path.toStdString();
@@ -133,7 +135,8 @@ void ReportDialog::createReport()
     if (outcome.ok) {
         m_lastFolder = QFileInfo(path).absolutePath();
         if (s.has(ReportSection::Picture))
-            outcome = ExportSignPicture(profile.zodiacIndex, FolderOf(QFileInfo(path).absoluteFilePath().toStdString()));
+            outcome =
+                ExportSignPicture(profile.zodiacIndex, FolderOf(QFileInfo(path).absoluteFilePath().toStdString()));
     }
     if (!outcome.ok)
         ShowMessageBox(this, windowTitle(), ToQString(outcome.message), QMessageBox::Ok, QMessageBox::Warning);

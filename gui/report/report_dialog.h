@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <array>
+#include <functional>
 
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_writer.h"
@@ -17,15 +17,15 @@ namespace orbilune {
 
 // What the report dialog reads from the main window at the moment "Создать" is pressed.
 struct ReportSource {
-    std::function<BirthProfile&()> profile;   // the last pass; reports leave their marks on it
-    std::function<QString()> name;            // EditName as it is now
-    std::function<QString()> surname;         // EditSurname as it is now
-    std::function<QDate()> today;             // the system clock
+    std::function<BirthProfile&()> profile;  // the last pass; reports leave their marks on it
+    std::function<QString()> name;           // EditName as it is now
+    std::function<QString()> surname;        // EditSurname as it is now
+    std::function<QDate()> today;            // the system clock
 };
 
-// The report dialog (form FormReport), "Создание отчета": the format, the 19 sections, and "Создать", which asks for a file name and
-// writes the report (and the sign picture beside it). Every opening starts with HTML and no
-// section checked.
+// The report dialog (form FormReport), "Создание отчета": the format, the 19 sections, and "Создать", which asks for a
+// file name and writes the report (and the sign picture beside it). Every opening starts with HTML and no section
+// checked.
 class ReportDialog : public AuxiliaryWindow {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private:
     ReportSource m_source;
     QRadioButton* m_html = nullptr;
     QRadioButton* m_text = nullptr;
-    std::array<QCheckBox*, kReportSectionCount> m_boxes{};   // by ReportSection
+    std::array<QCheckBox*, kReportSectionCount> m_boxes{};  // by ReportSection
     QString m_lastFolder;
 };
 

@@ -18,8 +18,7 @@ class AuxiliaryWindow : public QDialog {
 public:
     explicit AuxiliaryWindow(QWidget* parent = nullptr)
         : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    {
-    }
+    {}
 
     void setClosedHandler(std::function<void()> closed) { m_closed = std::move(closed); }
 
@@ -45,7 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Escape) {
-            close();   // QDialog would only hide the window
+            close();  // QDialog would only hide the window
             return;
         }
         QDialog::keyPressEvent(event);

@@ -15,7 +15,9 @@ const std::string& EasterEggAText()
     static const std::string text =
         "Вы нашли первый \"Easter Egg\"(шутка в программе)\n"
         "Да, да, есть и другие, но спрятаны в других местах естественно ;)А в награду текстик( также можете "
-        "найти его на " + std::string(kMakerJournal) + " ):\n"
+        "найти его на " +
+        std::string(kMakerJournal) +
+        " ):\n"
         "\n"
         "Современная наука давно установила, что всякая техника обладает зачатками характера. Чайник, "
         "прослуживший в семье больше пяти лет, отличает хозяев от гостей, а стиральная машина безошибочно "
@@ -38,8 +40,11 @@ const std::string& EasterEggAText()
 const std::string& EasterEggBText()
 {
     static const std::string text =
-        "У нас, оказывается, есть сайт %) , и адрес его, наверное, такой: " + std::string(kMakerSite) + "\n"
-        "А еще Журнал: " + std::string(kMakerJournal) + "\n"
+        "У нас, оказывается, есть сайт %) , и адрес его, наверное, такой: " + std::string(kMakerSite) +
+        "\n"
+        "А еще Журнал: " +
+        std::string(kMakerJournal) +
+        "\n"
         "И вот текстик с Журнала:\n"
         "\n"
         "С утра я гороскоп открыл,\n"
@@ -70,8 +75,8 @@ void RevealHiddenMessages(QWidget* owner, QLineEdit* name, QLineEdit* surname)
     const QLocale locale;
     auto holdsWord = [&](const QLineEdit* field) { return locale.toLower(field->text()) == word; };
     if (holdsWord(name) && !holdsWord(surname)) {
-        ShowMessageBox(owner, ToQString(kEasterEggACaption), ToQString(EasterEggAText()),
-                       QMessageBox::Ok | QMessageBox::Cancel);
+        ShowMessageBox(
+            owner, ToQString(kEasterEggACaption), ToQString(EasterEggAText()), QMessageBox::Ok | QMessageBox::Cancel);
         name->clear();
     }
     if (holdsWord(surname) && !holdsWord(name)) {

@@ -11,8 +11,8 @@ MessageBoxHandler& Handler()
 
 }  // namespace
 
-void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text,
-                    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
+void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
+                    QMessageBox::Icon icon)
 {
     if (Handler()) {
         Handler()(parent, caption, text, buttons);

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/profile/calculation_pass.h"
 #include "core/biorhythm/biorhythm.h"
+#include "core/profile/calculation_pass.h"
 
 namespace orbilune {
 namespace {
@@ -13,8 +13,8 @@ void BM_CalculationPass(benchmark::State& state)
 {
     const BirthProfile previous;
     for (auto _ : state) {
-        CalculationPass pass = RunCalculationPass(previous, {15, 3, 1985}, PassNames::Plain("Константин", "Константинопольский"),
-                                                  {12, 12, 2026}, ",");
+        CalculationPass pass = RunCalculationPass(
+            previous, {15, 3, 1985}, PassNames::Plain("Константин", "Константинопольский"), {12, 12, 2026}, ",");
         benchmark::DoNotOptimize(pass);
     }
 }

@@ -13,7 +13,8 @@ class WindowBench : public QObject {
 private slots:
     void bareWindow()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QMainWindow window;
             window.resize(668, 534);
             window.show();
@@ -23,7 +24,8 @@ private slots:
 
     void mainWindow()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             orbilune::MainWindow window;
             window.show();
             QCoreApplication::processEvents();

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/profile/calculation_pass.h"
-#include "core/horoscope/sign_pictures.h"
-#include "core/report/report_writer.h"
 #include "core/base/windows1251.h"
+#include "core/horoscope/sign_pictures.h"
+#include "core/profile/calculation_pass.h"
+#include "core/report/report_writer.h"
 
 namespace orbilune {
 namespace {
@@ -84,12 +84,12 @@ protected:
 TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {},                                                    // no birth date
-        {"--birth", "31.02.1985"},                             // no such date
-        {"--birth", "1.1.1919"},                               // before the year list
-        {"--birth", "1.1.2021"},                               // after it
+        {},                         // no birth date
+        {"--birth", "31.02.1985"},  // no such date
+        {"--birth", "1.1.1919"},    // before the year list
+        {"--birth", "1.1.2021"},    // after it
         {"--birth", "1985-03-15"},
-        {"--birth", "15.3.1985", "--name", "Абвгдежзийклмнопр"},   // 17 characters
+        {"--birth", "15.3.1985", "--name", "Абвгдежзийклмнопр"},  // 17 characters
         {"--birth", "15.3.1985", "--sections", "zodiac,stars"},
         {"--birth", "15.3.1985", "--format", "pdf"},
         {"--birth", "15.3.1985", "--colour", "red"},
@@ -114,12 +114,19 @@ TEST_F(OrbiluneReport, EverySectionNameSelectsItsSection)
 {
     BirthProfile profile = RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("", ""), {12, 12, 2026}, ".").profile;
     for (const ReportSectionInfo& section : kReportSections) {
-        const Outcome run = report({"--birth", "15.3.1985", "--format", "text", "--today", "12.12.2026", "--sections",
+        const Outcome run = report({"--birth",
+                                    "15.3.1985",
+                                    "--format",
+                                    "text",
+                                    "--today",
+                                    "12.12.2026",
+                                    "--sections",
                                     std::string(section.option)});
         ASSERT_EQ(run.status, 0) << section.option << ": " << run.err;
         BirthProfile copy = profile;
-        EXPECT_EQ(run.out,
-                  ComposeTextReport(ReportSelection().set(section.section), copy, {"", "", {12, 12, 2026}, "."}).whole())
+        EXPECT_EQ(
+            run.out,
+            ComposeTextReport(ReportSelection().set(section.section), copy, {"", "", {12, 12, 2026}, "."}).whole())
             << section.option;
     }
 }

@@ -27,19 +27,19 @@ QPainterPath Figure(int sign)
 {
     QPainterPath p;
     switch (sign) {
-    case 1:   // the ram: two horns curling out of one stem
+    case 1:  // the ram: two horns curling out of one stem
         p.moveTo(50, 92);
         p.lineTo(50, 42);
         p.cubicTo(48, 10, 12, 4, 12, 32);
         p.moveTo(50, 42);
         p.cubicTo(52, 10, 88, 4, 88, 32);
         break;
-    case 2:   // the bull: a head and its horns
+    case 2:  // the bull: a head and its horns
         p.addEllipse(QPointF(50, 64), 24, 24);
         p.moveTo(12, 12);
         p.cubicTo(18, 44, 82, 44, 88, 12);
         break;
-    case 3:   // the twins: two pillars joined above and below
+    case 3:  // the twins: two pillars joined above and below
         p.moveTo(36, 24);
         p.lineTo(36, 76);
         p.moveTo(64, 24);
@@ -49,7 +49,7 @@ QPainterPath Figure(int sign)
         p.moveTo(16, 86);
         p.quadTo(50, 68, 84, 86);
         break;
-    case 4:   // the crab: two claws turning round each other
+    case 4:  // the crab: two claws turning round each other
         p.addEllipse(QPointF(30, 38), 12, 12);
         p.moveTo(30, 26);
         p.cubicTo(50, 10, 78, 14, 90, 34);
@@ -57,14 +57,14 @@ QPainterPath Figure(int sign)
         p.moveTo(70, 74);
         p.cubicTo(50, 90, 22, 86, 10, 66);
         break;
-    case 5:   // the lion: the mane curling into a tail
+    case 5:  // the lion: the mane curling into a tail
         p.addEllipse(QPointF(28, 64), 14, 14);
         p.moveTo(40, 56);
         p.cubicTo(30, 20, 72, 2, 74, 34);
         p.cubicTo(76, 58, 56, 68, 64, 82);
         p.cubicTo(70, 92, 84, 90, 90, 80);
         break;
-    case 6:   // the maiden: three strokes, the last one looped
+    case 6:  // the maiden: three strokes, the last one looped
         p.moveTo(12, 28);
         p.lineTo(12, 84);
         p.moveTo(12, 40);
@@ -76,7 +76,7 @@ QPainterPath Figure(int sign)
         p.cubicTo(58, 94, 88, 90, 86, 66);
         p.cubicTo(84, 48, 64, 56, 62, 92);
         break;
-    case 7:   // the scales: the beam over the balanced pans
+    case 7:  // the scales: the beam over the balanced pans
         p.moveTo(12, 80);
         p.lineTo(88, 80);
         p.moveTo(12, 62);
@@ -84,7 +84,7 @@ QPainterPath Figure(int sign)
         p.cubicTo(22, 26, 78, 26, 66, 62);
         p.lineTo(88, 62);
         break;
-    case 8:   // the scorpion: three strokes and the sting
+    case 8:  // the scorpion: three strokes and the sting
         p.moveTo(10, 28);
         p.lineTo(10, 80);
         p.moveTo(10, 40);
@@ -99,7 +99,7 @@ QPainterPath Figure(int sign)
         p.lineTo(90, 84);
         p.lineTo(80, 94);
         break;
-    case 9:   // the archer: an arrow on its flight
+    case 9:  // the archer: an arrow on its flight
         p.moveTo(16, 84);
         p.lineTo(84, 16);
         p.moveTo(56, 16);
@@ -138,10 +138,20 @@ QPainterPath Figure(int sign)
     return p;
 }
 
-const char* const kFileNames[12] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                                    "Libra", "Scorpio", "Sagittarius", "Capricornus", "Aquarius", "Pisces"};
-const char* const kRussianNames[12] = {"Овен", "Телец", "Близнецы", "Рак", "Лев", "Дева",
-                                       "Весы", "Скорпион", "Стрелец", "Козерог", "Водолей", "Рыбы"};
+const char* const kFileNames[12] = {"Aries",
+                                    "Taurus",
+                                    "Gemini",
+                                    "Cancer",
+                                    "Leo",
+                                    "Virgo",
+                                    "Libra",
+                                    "Scorpio",
+                                    "Sagittarius",
+                                    "Capricornus",
+                                    "Aquarius",
+                                    "Pisces"};
+const char* const kRussianNames[12] = {
+    "Овен", "Телец", "Близнецы", "Рак", "Лев", "Дева", "Весы", "Скорпион", "Стрелец", "Козерог", "Водолей", "Рыбы"};
 
 // A night sky with a few stars, the same for the same seed.
 void PaintSky(QPainter& painter, const QRectF& area, unsigned seed)
@@ -151,7 +161,10 @@ void PaintSky(QPainter& painter, const QRectF& area, unsigned seed)
     sky.setColorAt(1.0, QColor(6, 9, 24));
     painter.fillRect(area, sky);
     unsigned state = seed * 2654435761u + 12345u;
-    auto next = [&state] { state = state * 1103515245u + 12345u; return (state >> 8) & 0xFFFF; };
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFF;
+    };
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 26; ++i) {
         const double x = area.left() + next() % 1000 * area.width() / 1000.0;
@@ -256,7 +269,10 @@ int main(int argc, char** argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
     for (int sign = 1; sign <= 12; ++sign)
-        ok = SignPicture(sign, root + QStringLiteral("/core/horoscope/pictures/") + QLatin1String(kFileNames[sign - 1]) + QStringLiteral(".jpg")) && ok;
+        ok = SignPicture(sign,
+                         root + QStringLiteral("/core/horoscope/pictures/") + QLatin1String(kFileNames[sign - 1]) +
+                             QStringLiteral(".jpg")) &&
+             ok;
     ok = Icon(root + QStringLiteral("/gui/main/icons/orbilune.png")) && ok;
     if (!ok)
         std::fprintf(stderr, "make_pictures: a picture could not be written\n");

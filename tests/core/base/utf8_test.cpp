@@ -20,9 +20,9 @@ TEST(Utf8, BrokenSequencesBecomeOneReplacementPerByte)
 {
     const char32_t r = kReplacementCharacter;
     EXPECT_EQ(DecodeUtf8("\xFF"), (std::u32string{r}));
-    EXPECT_EQ(DecodeUtf8("\xD0"), (std::u32string{r}));               // cut short
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::u32string{r, r}));          // overlong '/'
-    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{r, r, r}));   // a surrogate
+    EXPECT_EQ(DecodeUtf8("\xD0"), (std::u32string{r}));                // cut short
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::u32string{r, r}));         // overlong '/'
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{r, r, r}));  // a surrogate
     EXPECT_EQ(DecodeUtf8("\xD0x"), (std::u32string{r, U'x'}));
     EXPECT_EQ(Utf8Length("\xFF\xFE"), 2U);
 }

@@ -45,10 +45,7 @@ TEST(Windows1251, CharacterWithoutAFormIsAnErrorNotAQuestionMark)
     EXPECT_TRUE(EncodeWindows1251("").ok());
 }
 
-TEST(Windows1251, UnassignedByteDecodesToReplacement)
-{
-    EXPECT_EQ(DecodeWindows1251("\x98"), "\xEF\xBF\xBD");
-}
+TEST(Windows1251, UnassignedByteDecodesToReplacement) { EXPECT_EQ(DecodeWindows1251("\x98"), "\xEF\xBF\xBD"); }
 
 }  // namespace
 }  // namespace orbilune

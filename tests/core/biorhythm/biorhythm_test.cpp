@@ -77,7 +77,7 @@ TEST(Biorhythm, DayCountMatchesStepByStepCounting)
     EXPECT_EQ(DaysBetween({1, 2, 1900}, {1, 3, 1900}), 29);
     EXPECT_EQ(DaysBetween({1, 2, 2100}, {1, 3, 2100}), 29);
     EXPECT_EQ(DaysBetween({1, 2, 2005}, {1, 3, 2005}), 28);
-    long long daysToYear9999End = -1;   // 1 January 1920 itself is day 0
+    long long daysToYear9999End = -1;  // 1 January 1920 itself is day 0
     for (int year = 1920; year <= 9999; ++year)
         daysToYear9999End += year % 4 == 0 ? 366 : 365;
     EXPECT_EQ(DaysBetween({1, 1, 1920}, {31, 12, 9999}), daysToYear9999End);
@@ -96,18 +96,25 @@ TEST(Biorhythm, PercentFormatting)
 TEST(Biorhythm, SummaryLine)
 {
     const CivilDate birth{1, 1, 2000};
-    EXPECT_EQ(BiorhythmSummary(ComputeBiorhythms(birth, {2, 1, 2000}), ","),
-              "Физ-63,1% Эмоц-60,96% Инт-59,41% ");
+    EXPECT_EQ(BiorhythmSummary(ComputeBiorhythms(birth, {2, 1, 2000}), ","), "Физ-63,1% Эмоц-60,96% Инт-59,41% ");
     EXPECT_EQ(BiorhythmSummary(ComputeBiorhythms(birth, birth), "."), "Физ-50% Эмоц-50% Инт-50% ");
 }
 
 TEST(Biorhythm, YearsLivedEndings)
 {
     const std::pair<long long, const char*> cases[] = {
-        {0, "Прожито: 0 лет"},   {1, "Прожито: 1 год"},    {3, "Прожито: 3 года"},
-        {5, "Прожито: 5 лет"},   {11, "Прожито: 11 год"},  {12, "Прожито: 12 лет"},
-        {13, "Прожито: 13 лет"}, {14, "Прожито: 14 лет"},  {21, "Прожито: 21 год"},
-        {22, "Прожито: 22 года"}, {112, "Прожито: 112 года"}, {100, "Прожито: 100 лет"},
+        {0, "Прожито: 0 лет"},
+        {1, "Прожито: 1 год"},
+        {3, "Прожито: 3 года"},
+        {5, "Прожито: 5 лет"},
+        {11, "Прожито: 11 год"},
+        {12, "Прожито: 12 лет"},
+        {13, "Прожито: 13 лет"},
+        {14, "Прожито: 14 лет"},
+        {21, "Прожито: 21 год"},
+        {22, "Прожито: 22 года"},
+        {112, "Прожито: 112 года"},
+        {100, "Прожито: 100 лет"},
     };
     for (const auto& [years, caption] : cases)
         EXPECT_EQ(YearsLivedCaption(years), caption);

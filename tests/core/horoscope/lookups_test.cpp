@@ -35,10 +35,12 @@ TEST(Lookups, SignTexts)
     EXPECT_EQ(ElementName(4), "Вода");
     EXPECT_EQ(SignColours(4), "Бледно-лиловый, серебряный, цвет зеленого горошка, бледно-оранжевый.");
     EXPECT_EQ(SignColours(12), "Цвет морской волны, бледно-лиловый, синий, стальной, красно-фиолетовый.");
-    EXPECT_EQ(RakesJoke(1), "ОВЕН: Наступив на грабли, он придет в такую ярость, что сломает их, но в "
-                            "процессе получит ими ещё раз 5 по голове");
-    EXPECT_EQ(RakesJoke(12), "РЫБЫ: Будут всю жизнь себя за это винить. Единственное утешение - благодаря им, "
-                             "на грабли не наступил кто-то другой.");
+    EXPECT_EQ(RakesJoke(1),
+              "ОВЕН: Наступив на грабли, он придет в такую ярость, что сломает их, но в "
+              "процессе получит ими ещё раз 5 по голове");
+    EXPECT_EQ(RakesJoke(12),
+              "РЫБЫ: Будут всю жизнь себя за это винить. Единственное утешение - благодаря им, "
+              "на грабли не наступил кто-то другой.");
     EXPECT_EQ(SignFileName(10), "Capricornus");
     EXPECT_EQ(SignFileName(8), "Scorpio");
     EXPECT_EQ(GastroProducts(11), "Мед, гранаты, яблоки");
@@ -81,13 +83,14 @@ TEST(Lookups, IndexOutsideATableGivesAnEmptyText)
 TEST(Faults, WorkedExamples)
 {
     EXPECT_EQ(FaultsNumber({15, 3, 1985}), 2);
-    EXPECT_EQ(FaultsText({15, 3, 1985}), "Неверие в себя. Доверяйте своим оценкам, иначе станете жертвой манипуляторов.");
+    EXPECT_EQ(FaultsText({15, 3, 1985}),
+              "Неверие в себя. Доверяйте своим оценкам, иначе станете жертвой манипуляторов.");
     EXPECT_EQ(FaultsNumber({1, 1, 1926}), 8);
     EXPECT_EQ(FaultsText({1, 1, 1926}), "Вам мешает ваша безответственность.");
-    EXPECT_EQ(FaultsNumber({1, 1, 1999}), 0);     // 28 -> 10 -> 1
+    EXPECT_EQ(FaultsNumber({1, 1, 1999}), 0);  // 28 -> 10 -> 1
     EXPECT_EQ(FaultsText({1, 1, 1999}), "Никаких особых преград и проблем с характером нет.");
-    EXPECT_EQ(FaultsNumber({29, 12, 1999}), 2);   // D 11 (not reduced), M 3, Y 28 -> 10 -> 1
-    EXPECT_EQ(FaultsNumber({19, 10, 1989}), 8);   // D 10, M 1, Y 27 -> 9
+    EXPECT_EQ(FaultsNumber({29, 12, 1999}), 2);  // D 11 (not reduced), M 3, Y 28 -> 10 -> 1
+    EXPECT_EQ(FaultsNumber({19, 10, 1989}), 8);  // D 10, M 1, Y 27 -> 9
 }
 
 TEST(Faults, EveryListedDateHasAText)

@@ -16,7 +16,7 @@ TEST(SignPictures, EachSignHasItsJpegBytesUnchanged)
     for (int sign = 1; sign <= 12; ++sign) {
         const auto bytes = SignPicture(sign);
         ASSERT_GT(bytes.size(), 100U) << sign;
-        EXPECT_EQ(bytes[0], 0xFF);   // JPEG start of image
+        EXPECT_EQ(bytes[0], 0xFF);  // JPEG start of image
         EXPECT_EQ(bytes[1], 0xD8);
         std::ifstream file(std::string(ORBILUNE_SOURCE_DIR) + "/core/horoscope/pictures/" +
                                std::string(SignFileName(sign)) + ".jpg",

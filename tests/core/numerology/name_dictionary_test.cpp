@@ -97,7 +97,7 @@ TEST(NameDictionary, EntriesFollowTheirLayout)
             EXPECT_NE(record.entry.back(), '\n');
         }
     }
-    EXPECT_EQ(keys, 1107U);   // the 1,101 listed keys and the six written with ё
+    EXPECT_EQ(keys, 1107U);  // the 1,101 listed keys and the six written with ё
     EXPECT_TRUE(NameShardAt(0).records.empty());
     EXPECT_TRUE(NameShardAt(4).records.empty());
 }
@@ -116,7 +116,7 @@ TEST(NameDictionary, Normalisation)
 
 struct LookupCase {
     const char* typed;
-    const char* firstLine;   // "" when not found
+    const char* firstLine;  // "" when not found
 };
 
 TEST(NameDictionary, Lookups)
@@ -146,10 +146,10 @@ TEST(NameDictionary, Lookups)
         {"12345", ""},
         {"Иванн", ""},
         {"Ива", ""},
-        {"Абвгдежзийкл", ""},        // longer than any key
-        {"Константинопол", ""},       // 14 letters
+        {"Абвгдежзийкл", ""},    // longer than any key
+        {"Константинопол", ""},  // 14 letters
         {"Константинополь", ""},
-        {"Ааааааааааааааааа", ""},    // 16 characters, the most the field takes
+        {"Ааааааааааааааааа", ""},  // 16 characters, the most the field takes
     };
     for (const LookupCase& c : cases) {
         const std::string_view entry = FindNameEntry(c.typed);
@@ -171,7 +171,7 @@ TEST(NameDictionary, DescriptionPage)
               "Имя не найдено в базе данных\n\n" + std::string(NameNumberArticle(5)));
     EXPECT_EQ(NameDescriptionPageText("Иван", 0), "Имя не введено");
     EXPECT_EQ(NameDescriptionPageText("", 0), "Имя не введено");
-    EXPECT_EQ(NameDescriptionPageText("", 7), NameNumberArticle(7));   // name cleared after the pass
+    EXPECT_EQ(NameDescriptionPageText("", 7), NameNumberArticle(7));  // name cleared after the pass
     EXPECT_EQ(FirstLine(NameDescriptionPageText("", 7)), "Число имени 7");
 }
 

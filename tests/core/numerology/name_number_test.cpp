@@ -15,21 +15,21 @@ struct NameCase {
 TEST(NameNumber, WorkedExamples)
 {
     const NameCase cases[] = {
-        {"Иван", 2},       // 1 + 3 + 1 + 6 = 11
-        {"Мария", 4},      // 22
-        {"Анна", 5},       // 14
+        {"Иван", 2},   // 1 + 3 + 1 + 6 = 11
+        {"Мария", 4},  // 22
+        {"Анна", 5},   // 14
         {"АННА", 5},
         {"анна", 5},
-        {"Цветана", 8},    // Ц counts 7: 26
-        {"Пётр", 8},       // Ё counts 7: 26
+        {"Цветана", 8},  // Ц counts 7: 26
+        {"Пётр", 8},     // Ё counts 7: 26
         {"ПЁТР", 8},
-        {"Петр", 7},       // 25
-        {"John", 8},       // J counts 0: 17
-        {"Ivan", 7},       // 9 + 2 + 1 + 4 = 16
+        {"Петр", 7},  // 25
+        {"John", 8},  // J counts 0: 17
+        {"Ivan", 7},  // 9 + 2 + 1 + 4 = 16
         {"UWJ", 0},
-        {"Чача", 5},       // Ч counts 6: 6 + 1 + 6 + 1 = 14
-        {"ЩЩЩЩЩЩЩЩЩЩЩЩА", 1},   // 109 -> 19 -> 10 -> 1
-        {"Анна-Мария", 9},      // the hyphen counts 0: 14 + 22 = 36
+        {"Чача", 5},           // Ч counts 6: 6 + 1 + 6 + 1 = 14
+        {"ЩЩЩЩЩЩЩЩЩЩЩЩА", 1},  // 109 -> 19 -> 10 -> 1
+        {"Анна-Мария", 9},     // the hyphen counts 0: 14 + 22 = 36
         {"", 0},
         {"123 456", 0},
         {"  -- ", 0},
@@ -58,11 +58,11 @@ TEST(NameNumber, LetterTableHasNoGapsInEitherCase)
 
 TEST(NameNumber, CharactersOutsideTheTableCountNothingAndNeverBreakTheSum)
 {
-    EXPECT_EQ(NameNumberOf("Иван\xF0\x9F\x98\x80"), 2);      // an emoji
-    EXPECT_EQ(NameNumberOf("Иван 李"), 2);                    // another script
-    EXPECT_EQ(NameNumberOf("Ив\xFF\xC3ан"), 2);              // bytes that are not UTF-8
-    EXPECT_EQ(NameNumberOf("Ιωάννης"), 0);                    // Greek letters count 0
-    EXPECT_EQ(NameNumberOf(std::string(100000, 'A')), 1);    // long text: 100000 -> 1
+    EXPECT_EQ(NameNumberOf("Иван\xF0\x9F\x98\x80"), 2);    // an emoji
+    EXPECT_EQ(NameNumberOf("Иван 李"), 2);                 // another script
+    EXPECT_EQ(NameNumberOf("Ив\xFF\xC3ан"), 2);            // bytes that are not UTF-8
+    EXPECT_EQ(NameNumberOf("Ιωάννης"), 0);                 // Greek letters count 0
+    EXPECT_EQ(NameNumberOf(std::string(100000, 'A')), 1);  // long text: 100000 -> 1
 }
 
 }  // namespace

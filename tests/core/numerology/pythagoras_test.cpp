@@ -16,13 +16,13 @@ std::vector<std::string> CellsOf(const std::string& reading)
     for (std::size_t at; (at = reading.find("\n\n", start)) != std::string::npos; start = at + 2)
         parts.push_back(reading.substr(start, at - start));
     parts.push_back(reading.substr(start));
-    parts.erase(parts.begin());   // the arrivals paragraph
+    parts.erase(parts.begin());  // the arrivals paragraph
     return parts;
 }
 
 struct DigitLineCase {
     int day, month, year;
-    const char* digitLine;   // the seven numbers, blanks only for reading
+    const char* digitLine;  // the seven numbers, blanks only for reading
 };
 
 TEST(Pythagoras, DigitLinesAndArrivals)
@@ -30,7 +30,7 @@ TEST(Pythagoras, DigitLinesAndArrivals)
     const DigitLineCase cases[] = {
         {15, 3, 1985, "32 5 30 3 15 3 1985"},
         {10, 5, 1990, "25 7 23 5 10 5 1990"},
-        {9, 1, 2000, "12 3 -6 -6 9 1 2000"},     // negative N3 and N4, both minus signs count
+        {9, 1, 2000, "12 3 -6 -6 9 1 2000"},  // negative N3 and N4, both minus signs count
         {1, 1, 1920, "14 5 12 3 1 1 1920"},
         {11, 11, 1981, "23 5 21 3 11 11 1981"},
         {4, 4, 1944, "26 8 18 9 4 4 1944"},
@@ -52,20 +52,25 @@ TEST(Pythagoras, ReadingOfTheFifteenthOfMarch1985)
     const PythagorasResult r = PythagorasReading({15, 3, 1985});
     EXPECT_EQ(r.reading.rfind("Приходов на Землю: 13\nПо этой системе, человек приходит на Землю для получения "
                               "опыта. Всего 15 приходов, после 15-ого, считается, что человек уже набрал "
-                              "достаточно опыта для существования в более высших формах\n\n", 0), 0U);
+                              "достаточно опыта для существования в более высших формах\n\n",
+                              0),
+              0U);
     const std::vector<std::string> cells = CellsOf(r.reading);
     ASSERT_EQ(cells.size(), 9U);
-    EXPECT_EQ(cells[0], "Квадрат 1(характер): 11 - Характер, близкий к эгоистическому. Кажется себе умным и "
-                        "талантливым и удивлен тем, что этого никто не замечает");
+    EXPECT_EQ(cells[0],
+              "Квадрат 1(характер): 11 - Характер, близкий к эгоистическому. Кажется себе умным и "
+              "талантливым и удивлен тем, что этого никто не замечает");
     EXPECT_EQ(cells[1].rfind("Квадрат 2(энергия): 2 - ", 0), 0U);
     EXPECT_EQ(cells[2], "Квадрат 3(порядок): 3333 - явно проявляется нежелание развиваться");
-    EXPECT_EQ(cells[3], "Квадрат 4(здоровье): Нет четверок - отсутствие четверок свидетельствует о болезненности человека");
+    EXPECT_EQ(cells[3],
+              "Квадрат 4(здоровье): Нет четверок - отсутствие четверок свидетельствует о болезненности человека");
     EXPECT_EQ(cells[4], "Квадрат 5(интуиция): 555 - открывается дар ясновидения");
     EXPECT_EQ(cells[5].rfind("Квадрат 6(труд): Нет шестерок - ", 0), 0U);
     EXPECT_EQ(cells[6].rfind("Квадрат 7(божья искра, талант): Нет семерок - ", 0), 0U);
     EXPECT_EQ(cells[7], "Квадрат 8(чувство долга): 8 - натуры ответственные, добросовестные, точные");
-    EXPECT_EQ(cells[8], "Квадрат 9(ум, память): 9 - эти люди должны всю жизнь упорно трудиться, чтобы "
-                        "восполнить недостаток ума");
+    EXPECT_EQ(cells[8],
+              "Квадрат 9(ум, память): 9 - эти люди должны всю жизнь упорно трудиться, чтобы "
+              "восполнить недостаток ума");
     EXPECT_NE(r.reading.back(), '\n');
 }
 
@@ -84,10 +89,12 @@ TEST(Pythagoras, CellsBeyondTheirRowsAndWithoutDigits)
               "окружающих своим разговором");
     // No one and no nine: cells 1 and 9 show the digit once with the text of one occurrence.
     const std::vector<std::string> cells = CellsOf(PythagorasReading({2, 2, 2000}).reading);
-    EXPECT_EQ(cells[0], "Квадрат 1(характер): 1 - у человека программа эгоиста, заложенная в него программа "
-                        "направлена на развитие самой личности");
-    EXPECT_EQ(cells[8], "Квадрат 9(ум, память): 9 - эти люди должны всю жизнь упорно трудиться, чтобы "
-                        "восполнить недостаток ума");
+    EXPECT_EQ(cells[0],
+              "Квадрат 1(характер): 1 - у человека программа эгоиста, заложенная в него программа "
+              "направлена на развитие самой личности");
+    EXPECT_EQ(cells[8],
+              "Квадрат 9(ум, память): 9 - эти люди должны всю жизнь упорно трудиться, чтобы "
+              "восполнить недостаток ума");
 }
 
 TEST(Pythagoras, EveryListedDateGivesNineCellsWithoutLineBreaksInside)
@@ -112,7 +119,8 @@ TEST(Pythagoras, CellFourWithThreeFoursRepeatsTheTwoFoursTextWithACapital)
     ASSERT_EQ(r.counts[4], 3);
     const std::string cell = CellsOf(r.reading)[3];
     EXPECT_EQ(cell.rfind("Квадрат 4(здоровье): 444 - Крепкое здоровье", 0), 0U);
-    EXPECT_EQ(cell.substr(cell.size() - std::string("(все с удвоенной энергией)").size()), "(все с удвоенной энергией)");
+    EXPECT_EQ(cell.substr(cell.size() - std::string("(все с удвоенной энергией)").size()),
+              "(все с удвоенной энергией)");
 }
 
 }  // namespace

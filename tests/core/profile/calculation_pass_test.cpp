@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/profile/calculation_pass.h"
 #include "core/horoscope/text_corpus.h"
+#include "core/profile/calculation_pass.h"
 
 namespace orbilune {
 namespace {
@@ -12,8 +12,7 @@ const CivilDate kStart{12, 12, 2026};
 
 TEST(CalculationPass, FillsEveryFieldAndText)
 {
-    const CalculationPass pass =
-        RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("Иван", "Петров"), kStart, ",");
+    const CalculationPass pass = RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("Иван", "Петров"), kStart, ",");
     const BirthProfile& p = pass.profile;
     EXPECT_EQ(p.birthDate(), (CivilDate{15, 3, 1985}));
     EXPECT_EQ(p.zodiacIndex, 12);
@@ -87,8 +86,7 @@ TEST(CalculationPass, EmptyNameKeepsThePreviousKabbalahSum)
 TEST(CalculationPass, NameNumberComesFromTheNameAsTypedKabbalahFromTheFieldsAfterward)
 {
     // The window emptied the first-name field after its hidden message.
-    const CalculationPass pass =
-        RunCalculationPass({}, {1, 1, 2000}, {"Kestrow", "", "Иванов"}, kStart, ",");
+    const CalculationPass pass = RunCalculationPass({}, {1, 1, 2000}, {"Kestrow", "", "Иванов"}, kStart, ",");
     EXPECT_EQ(pass.page.nameNumber, std::to_string(pass.profile.nameNumber));
     EXPECT_GT(pass.profile.nameNumber, 0);
     EXPECT_EQ(pass.page.kabbalah, "Имя или фамилия не введены");
@@ -103,8 +101,7 @@ TEST(CalculationPass, BlanksCountAsANameForKabbalah)
 
 TEST(CalculationPass, BiorhythmsAreForTheStartDate)
 {
-    const CalculationPass pass =
-        RunCalculationPass({}, {1, 1, 2000}, PassNames::Plain("", ""), {2, 1, 2000}, ",");
+    const CalculationPass pass = RunCalculationPass({}, {1, 1, 2000}, PassNames::Plain("", ""), {2, 1, 2000}, ",");
     EXPECT_EQ(pass.page.biorhythm, "Физ-63,1% Эмоц-60,96% Инт-59,41% ");
     EXPECT_EQ(pass.profile.biorhythm.daysLived, 1);
 }

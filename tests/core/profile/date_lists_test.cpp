@@ -35,15 +35,15 @@ TEST(DateLists, StartYearOutsideTheListTakesTheNearestYear)
 TEST(DateLists, ShorterMonthLowersTheDayForGood)
 {
     DateListModel lists({1, 1, 2005});
-    lists.dayPicked(30);                 // 31 January
-    lists.monthPicked(3);                // April
+    lists.dayPicked(30);   // 31 January
+    lists.monthPicked(3);  // April
     EXPECT_EQ(lists.dayCount(), 30);
     EXPECT_EQ(lists.dayPosition(), 29);
     EXPECT_EQ(lists.chosenDayIndex(), 29);
-    lists.monthPicked(4);                // May: 31 days, yet 30 stays
+    lists.monthPicked(4);  // May: 31 days, yet 30 stays
     EXPECT_EQ(lists.dayCount(), 31);
     EXPECT_EQ(lists.dayPosition(), 29);
-    lists.dayPicked(30);                 // only picking a day raises it again
+    lists.dayPicked(30);  // only picking a day raises it again
     lists.monthPicked(6);
     EXPECT_EQ(lists.dayPosition(), 30);
 }
@@ -79,7 +79,7 @@ TEST(DateLists, FebruaryOf2000HasTwentyNineDays)
 TEST(DateLists, PositionsTheListsCannotHaveAreIgnored)
 {
     DateListModel lists({10, 4, 2010});
-    lists.dayPicked(30);     // April has no 31st
+    lists.dayPicked(30);  // April has no 31st
     lists.dayPicked(-1);
     lists.monthPicked(12);
     lists.yearChanged(kYearCount);

@@ -75,10 +75,10 @@ TEST(ReportFile, WritesWindows1251AndReplacesAnExistingFile)
     const WriteOutcome outcome = WriteReportFile(path, {"Знак: Овен\n", "Ёё – “”…"});
     ASSERT_TRUE(outcome.ok) << outcome.message;
     EXPECT_EQ(Read(path), "\xC7\xED\xE0\xEA: \xCE\xE2\xE5\xED\n\xA8\xB8 \x96 \x93\x94\x85");
-    struct stat info{};
+    struct stat info {};
     ::stat(path.c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640U);   // the replaced file's mode is kept
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"OrbiluneReport.txt"});   // no temporary file left
+    EXPECT_EQ(info.st_mode & 0777, 0640U);                                   // the replaced file's mode is kept
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"OrbiluneReport.txt"});  // no temporary file left
 }
 
 TEST(ReportFile, FailuresLoseNothingAndSayWhy)
@@ -103,7 +103,7 @@ TEST(ReportFile, FailuresLoseNothingAndSayWhy)
     EXPECT_NE(full.message.find("не осталось места"), std::string::npos);
 
     EXPECT_EQ(Read(existing), "precious");
-    EXPECT_EQ(dir.Names().size(), 2U);   // keep.html and the folder: nothing half-written
+    EXPECT_EQ(dir.Names().size(), 2U);  // keep.html and the folder: nothing half-written
 }
 
 TEST(ReportFile, ReadOnlyFolderKeepsItsFile)
@@ -128,7 +128,7 @@ TEST(ReportFile, FollowsALinkToTheFileItNames)
     ASSERT_EQ(::symlink((dir / "real.txt").c_str(), (dir / "link.txt").c_str()), 0);
     ASSERT_TRUE(WriteFileSafely(dir / "link.txt", "new").ok);
     EXPECT_EQ(Read(dir / "real.txt"), "new");
-    struct stat info{};
+    struct stat info {};
     ::lstat((dir / "link.txt").c_str(), &info);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
 }

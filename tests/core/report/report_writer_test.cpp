@@ -5,13 +5,13 @@
 #include <sstream>
 #include <string>
 
-#include "core/profile/calculation_pass.h"
+#include "core/base/windows1251.h"
 #include "core/horoscope/text_corpus.h"
 #include "core/horoscope/zodiac.h"
 #include "core/numerology/name_dictionary.h"
+#include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
 #include "core/report/report_writer.h"
-#include "core/base/windows1251.h"
 
 namespace orbilune {
 namespace {
@@ -92,7 +92,8 @@ TEST(ReportWriter, BiorhythmRowsByTheBirthDayOfMonth)
     EXPECT_EQ(Compose(ReportFormat::Html, s, born31, {15, 11, 2026}).second,
               "<table border=\"0\" width=\"95%\" align=\"center\">\n<tr>\n"
               "<td width=\"65%\" bgcolor=\"#B3B8C8\" class=\"dnews\"><FONT face=\"Tahoma\" color=\"#505050\">\n"
-              "<B>Биоритмы:</B></td>\n</tr>\n</table><br>\n" + kPageEnd);
+              "<B>Биоритмы:</B></td>\n</tr>\n</table><br>\n" +
+                  kPageEnd);
     // Born on the 1st: every day of the month, whatever today's day is.
     const Person born1{{1, 7, 1990}, "", ""};
     const std::string rows = Compose(ReportFormat::Text, s, born1, {15, 2, 2024}).second;
@@ -103,7 +104,7 @@ TEST(ReportWriter, BiorhythmRowsByTheBirthDayOfMonth)
     EXPECT_NE(rows.find("Дата: 1.2.2024\n"), std::string::npos);
     EXPECT_NE(rows.find("Дата: 29.2.2024\n"), std::string::npos);
     const std::string html = Compose(ReportFormat::Html, s, born1, {15, 2, 2024}).second;
-    EXPECT_NE(html.find("</td>\n</tr><tr>\n<td colspan"), std::string::npos);   // rows follow on one line
+    EXPECT_NE(html.find("</td>\n</tr><tr>\n<td colspan"), std::string::npos);  // rows follow on one line
     EXPECT_NE(html.find("Дата: 1.2.2024<br>Прожитых дней: "), std::string::npos);
 }
 
@@ -151,7 +152,7 @@ TEST(ReportWriter, HtmlKabbalahReadsTheNamesNowTextKeepsTheLastSum)
 {
     ReportSelection s;
     s.set(ReportSection::Kabbalah);
-    BirthProfile profile = ProfileOf(kIvan);   // the pass left 332
+    BirthProfile profile = ProfileOf(kIvan);  // the pass left 332
     const ReportContext edited{"Иван", "Сидоров", {12, 12, 2026}, ","};
     EXPECT_EQ(ComposeTextReport(s, profile, edited).first, "Каббала: 332\n");
     EXPECT_EQ(ComposeHtmlReport(s, profile, edited).first, kHead + "<b>Каббала: </b>320<br></td>\n</tr>\n</table><br>");
@@ -186,11 +187,14 @@ TEST(ReportWriter, FirstPartLabelsInOrder)
         "Цветочный: Лилия\n"
         "Стихия: Вода\n"
         "Недостатки: Неверие в себя. Доверяйте своим оценкам, иначе станете жертвой манипуляторов.\n"
-        "Шуточный гороскоп по граблям: " + std::string(RakesJoke(12)) + "\n"
+        "Шуточный гороскоп по граблям: " +
+        std::string(RakesJoke(12)) +
+        "\n"
         "Наиболее подходящие цвета: Цвет морской волны, бледно-лиловый, синий, стальной, красно-фиолетовый.\n"
         "Каббала: 332\n"
         "Система Пифагора: 13\n"
-        "В год Вола(Быка) родились:" + std::string(EasternFamousPeople(6)) + "\n";
+        "В год Вола(Быка) родились:" +
+        std::string(EasternFamousPeople(6)) + "\n";
     EXPECT_EQ(text.first, expected);
 }
 
@@ -220,8 +224,10 @@ TEST(ReportWriter, GoldenReports)
     const Person noNames{{1, 1, 1920}, "", ""};
     ExpectGolden("all-15.03.1985.html", Compose(ReportFormat::Html, ReportSelection::All(), kIvan));
     ExpectGolden("all-15.03.1985.txt", Compose(ReportFormat::Text, ReportSelection::All(), kIvan));
-    ExpectGolden("all-31.01.1990-november.txt", Compose(ReportFormat::Text, ReportSelection::All(), born31, {15, 11, 2026}));
-    ExpectGolden("all-31.01.1990-november.html", Compose(ReportFormat::Html, ReportSelection::All(), born31, {15, 11, 2026}));
+    ExpectGolden("all-31.01.1990-november.txt",
+                 Compose(ReportFormat::Text, ReportSelection::All(), born31, {15, 11, 2026}));
+    ExpectGolden("all-31.01.1990-november.html",
+                 Compose(ReportFormat::Html, ReportSelection::All(), born31, {15, 11, 2026}));
     ExpectGolden("all-01.01.1920-no-names.txt", Compose(ReportFormat::Text, ReportSelection::All(), noNames));
 }
 

@@ -26,8 +26,10 @@ private slots:
         QTest::addColumn<CivilDate>("chosen");
         QTest::addColumn<CivilDate>("first");
         QTest::addColumn<CivilDate>("last");
-        QTest::newRow("inside a month") << CivilDate{15, 12, 2005} << CivilDate{30, 11, 2005} << CivilDate{30, 12, 2005};
-        QTest::newRow("over the new year") << CivilDate{5, 1, 2006} << CivilDate{21, 12, 2005} << CivilDate{20, 1, 2006};
+        QTest::newRow("inside a month") << CivilDate{15, 12, 2005} << CivilDate{30, 11, 2005}
+                                        << CivilDate{30, 12, 2005};
+        QTest::newRow("over the new year")
+            << CivilDate{5, 1, 2006} << CivilDate{21, 12, 2005} << CivilDate{20, 1, 2006};
         QTest::newRow("leap February") << CivilDate{1, 3, 2004} << CivilDate{15, 2, 2004} << CivilDate{16, 3, 2004};
         // The core's calendar gives 1900 a 29 February; the chart follows it, as the gauges do.
         QTest::newRow("February 1900") << CivilDate{1, 3, 1900} << CivilDate{15, 2, 1900} << CivilDate{16, 3, 1900};

@@ -53,8 +53,10 @@ protected:
     void recordMessageBoxes()
     {
         PrepareWindowTests();
-        SetMessageBoxHandler([this](QWidget*, const QString& caption, const QString& text,
-                                    QMessageBox::StandardButtons buttons) { m_boxes.append({caption, text, buttons}); });
+        SetMessageBoxHandler(
+            [this](QWidget*, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
+                m_boxes.append({caption, text, buttons});
+            });
     }
 
     void open(QDate today)

@@ -35,13 +35,37 @@ private slots:
         QCOMPARE(find<QWidget>("Client")->size(), QSize(668, 514));
         QVERIFY(find<QPushButton>("BNavMain")->isEnabled());
         QVERIFY(find<QPushButton>("BMain")->isEnabled());
-        for (const char* name : {"BNavZod", "BNavDruid", "BNavJap", "BNavEgypt", "BNavNum", "BNavProf", "BNavZoro",
-                                 "BNavKor", "BNavGastr", "BNavFlow", "BNavElem", "BKab", "BPif", "BBio"})
+        for (const char* name : {"BNavZod",
+                                 "BNavDruid",
+                                 "BNavJap",
+                                 "BNavEgypt",
+                                 "BNavNum",
+                                 "BNavProf",
+                                 "BNavZoro",
+                                 "BNavKor",
+                                 "BNavGastr",
+                                 "BNavFlow",
+                                 "BNavElem",
+                                 "BKab",
+                                 "BPif",
+                                 "BBio"})
             QVERIFY2(!find<QPushButton>(name)->isEnabled(), name);
         QVERIFY(action("PMain")->isEnabled());
         QVERIFY(action("PExit")->isEnabled());
-        for (const char* name : {"PZod", "PDruid", "PJapan", "PEgypt", "PNumName", "PProf", "PZoro", "PKor",
-                                 "PGastr", "PElem", "PFlow", "PKab", "PPif", "PBio"})
+        for (const char* name : {"PZod",
+                                 "PDruid",
+                                 "PJapan",
+                                 "PEgypt",
+                                 "PNumName",
+                                 "PProf",
+                                 "PZoro",
+                                 "PKor",
+                                 "PGastr",
+                                 "PElem",
+                                 "PFlow",
+                                 "PKab",
+                                 "PPif",
+                                 "PBio"})
             QVERIFY2(!action(name)->isEnabled(), name);
         QCOMPARE(text("LZod"), QStringLiteral("Знак"));
         QCOMPARE(text("LBioRyt"), QStringLiteral("Проценты"));
@@ -85,25 +109,55 @@ private slots:
         QTest::addColumn<QDate>("birth");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("surname");
-        QTest::addColumn<QStringList>("labels");   // LZod LDruid LJapan LEgypt LNumName LProf LZoro LKor LGastr LCvet LElem LKab LPif
+        QTest::addColumn<QStringList>(
+            "labels");  // LZod LDruid LJapan LEgypt LNumName LProf LZoro LKor LGastr LCvet LElem LKab LPif
         QTest::addColumn<QString>("famousCaption");
         QTest::newRow("15.03.1985 Иван Петров")
             << QDate(1985, 3, 15) << QStringLiteral("Иван") << QStringLiteral("Петров")
-            << Strings({"Рыбы( лат. \"Pisces\" )", "Липа", "Год Синего Вола(Быка)", "Озирис", "2",
-                           "Писатели, актеры, музыканты", "Барсук", "Пудель", "Виноград, яблоки, гранаты", "Лилия",
-                           "Вода", "332", "13"})
+            << Strings({"Рыбы( лат. \"Pisces\" )",
+                        "Липа",
+                        "Год Синего Вола(Быка)",
+                        "Озирис",
+                        "2",
+                        "Писатели, актеры, музыканты",
+                        "Барсук",
+                        "Пудель",
+                        "Виноград, яблоки, гранаты",
+                        "Лилия",
+                        "Вода",
+                        "332",
+                        "13"})
             << QStringLiteral("В год Вола(Быка) родились:");
-        QTest::newRow("27.01.1971 no names")
-            << QDate(1971, 1, 27) << QString() << QString()
-            << Strings({"Водолей( лат. \"Aquarius\" )", "Кипарис", "Год Белой Свиньи", "Нут", "Имя не введено",
-                           "Юристы, инженеры, психологи", "Олень", "Овчарка", "Мед, гранаты, яблоки", "Бессмертник",
-                           "Воздух", "Имя или фамилия не введены", "14"})
-            << QStringLiteral("В год Кабана(Свиньи) родились:");
+        QTest::newRow("27.01.1971 no names") << QDate(1971, 1, 27) << QString() << QString()
+                                             << Strings({"Водолей( лат. \"Aquarius\" )",
+                                                         "Кипарис",
+                                                         "Год Белой Свиньи",
+                                                         "Нут",
+                                                         "Имя не введено",
+                                                         "Юристы, инженеры, психологи",
+                                                         "Олень",
+                                                         "Овчарка",
+                                                         "Мед, гранаты, яблоки",
+                                                         "Бессмертник",
+                                                         "Воздух",
+                                                         "Имя или фамилия не введены",
+                                                         "14"})
+                                             << QStringLiteral("В год Кабана(Свиньи) родились:");
         QTest::newRow("24.06.2000 digits and Пак")
             << QDate(2000, 6, 24) << QStringLiteral("123") << QStringLiteral("Пак")
-            << Strings({"Рак( лат. \"Cancer\" )", "Береза", "Год Белого Дракона", "Нил", "Имя не введено",
-                           "Психологи, часовщики, лесоводы", "Сова", "Пекинес", "Злаки, рыба, некислые овощи",
-                           "Тюльпан", "Вода", "71", "13"})
+            << Strings({"Рак( лат. \"Cancer\" )",
+                        "Береза",
+                        "Год Белого Дракона",
+                        "Нил",
+                        "Имя не введено",
+                        "Психологи, часовщики, лесоводы",
+                        "Сова",
+                        "Пекинес",
+                        "Злаки, рыба, некислые овощи",
+                        "Тюльпан",
+                        "Вода",
+                        "71",
+                        "13"})
             << QStringLiteral("В год Дракона родились:");
     }
 
@@ -115,8 +169,19 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QString, famousCaption);
         pass(birth.day(), birth.month(), birth.year(), name, surname);
-        const char* names[] = {"LZod", "LDruid", "LJapan", "LEgypt", "LNumName", "LProf", "LZoro",
-                               "LKor",  "LGastr", "LCvet",  "LElem",  "LKab",     "LPif"};
+        const char* names[] = {"LZod",
+                               "LDruid",
+                               "LJapan",
+                               "LEgypt",
+                               "LNumName",
+                               "LProf",
+                               "LZoro",
+                               "LKor",
+                               "LGastr",
+                               "LCvet",
+                               "LElem",
+                               "LKab",
+                               "LPif"};
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(text(names[i]), labels[i]);
         QCOMPARE(find<QGroupBox>("GFam")->title(), famousCaption);
@@ -133,7 +198,7 @@ private slots:
         QVERIFY(m_window->biorhythmPending());
         QVERIFY(find<QPushButton>("BNavZod")->isEnabled());
         QVERIFY(action("PBio")->isEnabled());
-        QVERIFY(mainPageShown());   // the pass leaves the page alone
+        QVERIFY(mainPageShown());  // the pass leaves the page alone
         QVERIFY(m_boxes.isEmpty());
     }
 
@@ -145,26 +210,38 @@ private slots:
         QCOMPARE(text("LZod"), QStringLiteral("Лев( лат. \"Leo\" )"));
         QVERIFY(find<QLabel>("Image1")->pixmap().toImage() != first);
         QCOMPARE(text("LKab"), QStringLiteral("Имя или фамилия не введены"));
-        QCOMPARE(m_window->profile().kabbalahText, std::string("100"));   // kept from the first pass
+        QCOMPARE(m_window->profile().kabbalahText, std::string("100"));  // kept from the first pass
     }
 
     void hiddenMessages_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("surname");
-        QTest::addColumn<QString>("caption");   // empty: no box
+        QTest::addColumn<QString>("caption");  // empty: no box
         QTest::addColumn<QString>("nameAfter");
         QTest::addColumn<QString>("surnameAfter");
         QTest::addColumn<QString>("kabbalah");
         const QString a = QStringLiteral("Что-то странное. Окошко какое-то с кнопочкой %) Да и текстик...ой-ей-ей...");
-        const QString b = QStringLiteral(
-            "Вроде это второй \"Easter Egg\"(шутка в программе), или третий? Ааа...кто их разберет...");
+        const QString b =
+            QStringLiteral("Вроде это второй \"Easter Egg\"(шутка в программе), или третий? Ааа...кто их разберет...");
         const QString none = QStringLiteral("Имя или фамилия не введены");
-        QTest::newRow("name") << "kestrow" << "Петров" << a << "" << "Петров" << none;
-        QTest::newRow("name in capitals") << "KeStRoW" << "" << a << "" << "" << none;
-        QTest::newRow("surname") << "Иван" << "KESTROW" << b << "Иван" << "" << none;
-        QTest::newRow("both") << "kestrow" << "Kestrow" << QString() << "kestrow" << "Kestrow" << "0";
-        QTest::newRow("leading blank") << " kestrow" << "Петров" << QString() << " kestrow" << "Петров" << "279";
+        QTest::newRow("name") << "kestrow"
+                              << "Петров" << a << ""
+                              << "Петров" << none;
+        QTest::newRow("name in capitals") << "KeStRoW"
+                                          << "" << a << ""
+                                          << "" << none;
+        QTest::newRow("surname") << "Иван"
+                                 << "KESTROW" << b << "Иван"
+                                 << "" << none;
+        QTest::newRow("both") << "kestrow"
+                              << "Kestrow" << QString() << "kestrow"
+                              << "Kestrow"
+                              << "0";
+        QTest::newRow("leading blank") << " kestrow"
+                                       << "Петров" << QString() << " kestrow"
+                                       << "Петров"
+                                       << "279";
     }
 
     void hiddenMessages()
@@ -192,9 +269,10 @@ private slots:
         pass(1, 1, 2000, QStringLiteral("kestrow"), QStringLiteral("Петров"));
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        QVERIFY(m_boxes[0].text.startsWith(QStringLiteral("Вы нашли первый \"Easter Egg\"(шутка в программе)\n"
-                                                           "Да, да, есть и другие, но спрятаны в других местах "
-                                                           "естественно ;)А в награду текстик( также можете найти его на ")));
+        QVERIFY(m_boxes[0].text.startsWith(
+            QStringLiteral("Вы нашли первый \"Easter Egg\"(шутка в программе)\n"
+                           "Да, да, есть и другие, но спрятаны в других местах "
+                           "естественно ;)А в награду текстик( также можете найти его на ")));
         QVERIFY(m_boxes[0].text.endsWith(QStringLiteral("\nВ общем, взрываются они...")));
         QVERIFY(m_boxes[0].text.size() > 1200 && m_boxes[0].text.size() < 1800);
         // k 1 + e 5 + s 9 + t 1 + r 8 + o 5 + w 0 = 29: the number of the name as typed.
@@ -203,10 +281,11 @@ private slots:
         m_boxes.clear();
         pass(1, 1, 2000, QStringLiteral("Иван"), QStringLiteral("kestrow"));
         QCOMPARE(m_boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(m_boxes[0].text.startsWith(QStringLiteral("У нас, оказывается, есть сайт %) , и адрес его, наверное, такой: ")));
+        QVERIFY(m_boxes[0].text.startsWith(
+            QStringLiteral("У нас, оказывается, есть сайт %) , и адрес его, наверное, такой: ")));
         QVERIFY(m_boxes[0].text.contains(QStringLiteral("\nА еще Журнал: ")));
         QVERIFY(m_boxes[0].text.contains(QStringLiteral("\nИ вот текстик с Журнала:\n\n")));
-        QCOMPARE(m_boxes[0].text.split(QStringLiteral("\n\n")).size(), 5);   // the heading and four stanzas
+        QCOMPARE(m_boxes[0].text.split(QStringLiteral("\n\n")).size(), 5);  // the heading and four stanzas
     }
 
     void enterRunsThePassOnlyFromTheNameField()

@@ -8,9 +8,9 @@
 
 #include "core/horoscope/text_corpus.h"
 #include "core/numerology/name_dictionary.h"
-#include "platform/qt_conversions.h"
 #include "core/profile/pages.h"
 #include "gui/biorhythm/biorhythm_page.h"
+#include "platform/qt_conversions.h"
 
 #include "tests/gui/main/main_window_driver.h"
 
@@ -33,8 +33,20 @@ private slots:
 
     void labelsDoNothingBeforeTheFirstPass()
     {
-        for (const char* name : {"LZod", "LDruid", "LJapan", "LEgypt", "LNumName", "LProf", "LZoro", "LKor", "LGastr",
-                                 "LCvet", "LElem", "LKab", "LPif", "LBioRyt"}) {
+        for (const char* name : {"LZod",
+                                 "LDruid",
+                                 "LJapan",
+                                 "LEgypt",
+                                 "LNumName",
+                                 "LProf",
+                                 "LZoro",
+                                 "LKor",
+                                 "LGastr",
+                                 "LCvet",
+                                 "LElem",
+                                 "LKab",
+                                 "LPif",
+                                 "LBioRyt"}) {
             QTest::mouseClick(find<QLabel>(name), Qt::LeftButton);
             QVERIFY2(mainPageShown(), name);
         }
@@ -49,19 +61,58 @@ private slots:
         QTest::addColumn<QString>("popup");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("zodiac") << "BNavZod" << "PZod" << "LZod" << "РЫБЫ";
-        QTest::newRow("druid") << "BNavDruid" << "PDruid" << "LDruid" << "ЛИПА";
-        QTest::newRow("eastern") << "BNavJap" << "PJapan" << "LJapan" << " ГОД ВОЛА(БЫКА).";
-        QTest::newRow("egypt") << "BNavEgypt" << "PEgypt" << "LEgypt" << "ОЗИРИС";
-        QTest::newRow("professions") << "BNavProf" << "PProf" << "LProf" << "Рыбы";
-        QTest::newRow("zoroastrian") << "BNavZoro" << "PZoro" << "LZoro" << "Барсук";
-        QTest::newRow("korean") << "BNavKor" << "PKor" << "LKor" << "ПУДЕЛЬ";
-        QTest::newRow("gastronomic") << "BNavGastr" << "PGastr" << "LGastr" << "Общий:";
-        QTest::newRow("flower") << "BNavFlow" << "PFlow" << "LCvet" << "Лилия";
-        QTest::newRow("element") << "BNavElem" << "PElem" << "LElem" << "Вода";
-        QTest::newRow("kabbalah") << "BKab" << "PKab" << "LKab" << "Сумма: 332";
-        QTest::newRow("pythagoras") << "BPif" << "PPif" << "LPif" << "Приходов на Землю: 13";
-        QTest::newRow("name number") << "BNavNum" << "PNumName" << "LNumName" << "Число имени 2";
+        QTest::newRow("zodiac") << "BNavZod"
+                                << "PZod"
+                                << "LZod"
+                                << "РЫБЫ";
+        QTest::newRow("druid") << "BNavDruid"
+                               << "PDruid"
+                               << "LDruid"
+                               << "ЛИПА";
+        QTest::newRow("eastern") << "BNavJap"
+                                 << "PJapan"
+                                 << "LJapan"
+                                 << " ГОД ВОЛА(БЫКА).";
+        QTest::newRow("egypt") << "BNavEgypt"
+                               << "PEgypt"
+                               << "LEgypt"
+                               << "ОЗИРИС";
+        QTest::newRow("professions") << "BNavProf"
+                                     << "PProf"
+                                     << "LProf"
+                                     << "Рыбы";
+        QTest::newRow("zoroastrian") << "BNavZoro"
+                                     << "PZoro"
+                                     << "LZoro"
+                                     << "Барсук";
+        QTest::newRow("korean") << "BNavKor"
+                                << "PKor"
+                                << "LKor"
+                                << "ПУДЕЛЬ";
+        QTest::newRow("gastronomic") << "BNavGastr"
+                                     << "PGastr"
+                                     << "LGastr"
+                                     << "Общий:";
+        QTest::newRow("flower") << "BNavFlow"
+                                << "PFlow"
+                                << "LCvet"
+                                << "Лилия";
+        QTest::newRow("element") << "BNavElem"
+                                 << "PElem"
+                                 << "LElem"
+                                 << "Вода";
+        QTest::newRow("kabbalah") << "BKab"
+                                  << "PKab"
+                                  << "LKab"
+                                  << "Сумма: 332";
+        QTest::newRow("pythagoras") << "BPif"
+                                    << "PPif"
+                                    << "LPif"
+                                    << "Приходов на Землю: 13";
+        QTest::newRow("name number") << "BNavNum"
+                                     << "PNumName"
+                                     << "LNumName"
+                                     << "Число имени 2";
     }
 
     void pageCommands()
@@ -87,7 +138,7 @@ private slots:
         QCOMPARE(firstPageLine(), firstLine);
         QCOMPARE(m_window->focusWidget(), nav);
 
-        if (button != QLatin1String("BNavNum")) {   // the name button opens the fuller name page
+        if (button != QLatin1String("BNavNum")) {  // the name button opens the fuller name page
             find<QPushButton>("BNavMain")->click();
             nav->click();
             QCOMPARE(page(), byLabel);
@@ -130,7 +181,7 @@ private slots:
         find<QPushButton>("BKab")->click();
         QVERIFY(page().startsWith(QStringLiteral("Сумма: 320\n")));
         QCOMPARE(m_window->profile().kabbalahText, std::string("320"));
-        QCOMPARE(text("LKab"), QStringLiteral("332"));   // the label keeps what the pass wrote
+        QCOMPARE(text("LKab"), QStringLiteral("332"));  // the label keeps what the pass wrote
     }
 
     void switchingPagesAndBackToTheMainPage()
@@ -227,7 +278,8 @@ private slots:
         click("GauIntel");
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes[0].caption, QStringLiteral("Повылезали тут всякие окошечки с кнопочками..."));
-        QCOMPARE(m_boxes[0].text, QStringLiteral("Ух ты, оказывается, тут есть и третий \"Easter Egg\"(шутка в программе) =]"));
+        QCOMPARE(m_boxes[0].text,
+                 QStringLiteral("Ух ты, оказывается, тут есть и третий \"Easter Egg\"(шутка в программе) =]"));
         click("GauPhys");
         click("GauEmot");
         click("GauIntel");

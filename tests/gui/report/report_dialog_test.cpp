@@ -10,17 +10,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-#include "gui/main/main_window.h"
-#include "core/horoscope/sign_pictures.h"
-#include "gui/report/report_dialog.h"
-#include "core/report/report_writer.h"
 #include "core/base/windows1251.h"
+#include "core/horoscope/sign_pictures.h"
+#include "core/report/report_writer.h"
+#include "gui/main/main_window.h"
+#include "gui/report/report_dialog.h"
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/message_box.h"
 #include "tests/support/window_test_support.h"
@@ -33,7 +33,7 @@ class ReportDialogTest : public QObject {
 private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_answer;                 // what the save dialog returns; empty: cancelled
+    QString m_answer;  // what the save dialog returns; empty: cancelled
     QList<SaveRequest> m_requests;
     QStringList m_messages;
 
@@ -119,7 +119,7 @@ private slots:
         QTest::mouseClick(in<QPushButton>(dialog(), "BFlag"), Qt::LeftButton);
         for (QCheckBox* box : dialog()->findChildren<QCheckBox*>())
             QVERIFY(box->isChecked());
-        QVERIFY(in<QRadioButton>(dialog(), "RadioTXT")->isChecked());   // the format stays
+        QVERIFY(in<QRadioButton>(dialog(), "RadioTXT")->isChecked());  // the format stays
 
         QTest::mouseClick(in<QPushButton>(dialog(), "BExit"), Qt::LeftButton);
         QVERIFY(!dialog()->isVisible());
@@ -192,7 +192,8 @@ private slots:
         bio.set(ReportSection::Biorhythms);
         QCOMPARE(read(QStringLiteral("bio")), expected(format, bio));
         if (text)
-            QVERIFY(read(QStringLiteral("bio")).startsWith(EncodeWindows1251("Биоритмы: Дата: 15.12.2026\n").bytes.c_str()));
+            QVERIFY(read(QStringLiteral("bio"))
+                        .startsWith(EncodeWindows1251("Биоритмы: Дата: 15.12.2026\n").bytes.c_str()));
         QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("Pisces.jpg"))));
 
         in<QCheckBox>(dialog(), "CBBio")->setChecked(false);
@@ -203,8 +204,9 @@ private slots:
         picture.set(ReportSection::Picture);
         QCOMPARE(read(QStringLiteral("picture")), expected(format, picture));
         const auto jpeg = SignPicture(12);
-        QCOMPARE(read(QStringLiteral("Pisces.jpg")), QByteArray(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
-        QVERIFY(dialog()->isVisible());   // the dialog stays open
+        QCOMPARE(read(QStringLiteral("Pisces.jpg")),
+                 QByteArray(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
+        QVERIFY(dialog()->isVisible());  // the dialog stays open
     }
 
     void selectAllInTextAndTheSameBytesFromTheCommandLine()
@@ -223,9 +225,17 @@ private slots:
         environment.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
         cli.setProcessEnvironment(environment);
         cli.start(QStringLiteral(ORBILUNE_REPORT_PROGRAM),
-                  {QStringLiteral("--birth"), QStringLiteral("15.03.1985"), QStringLiteral("--name"), QStringLiteral("Иван"),
-                   QStringLiteral("--surname"), QStringLiteral("Петров"), QStringLiteral("--format"), QStringLiteral("text"),
-                   QStringLiteral("--today"), QStringLiteral("12.12.2026"), QStringLiteral("--output"),
+                  {QStringLiteral("--birth"),
+                   QStringLiteral("15.03.1985"),
+                   QStringLiteral("--name"),
+                   QStringLiteral("Иван"),
+                   QStringLiteral("--surname"),
+                   QStringLiteral("Петров"),
+                   QStringLiteral("--format"),
+                   QStringLiteral("text"),
+                   QStringLiteral("--today"),
+                   QStringLiteral("12.12.2026"),
+                   QStringLiteral("--output"),
                    m_folder->filePath(QStringLiteral("cli.txt"))});
         QVERIFY(cli.waitForFinished());
         QCOMPARE(cli.exitCode(), 0);

@@ -9,23 +9,23 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QScrollBar>
 
 #include <memory>
 
-#include "gui/main/main_window.h"
-#include "gui/report/report_dialog.h"
-#include "gui/help/about_window.h"
-#include "gui/help/description_window.h"
-#include "gui/widgets/message_box.h"
-#include "tests/support/window_test_support.h"
 #include "gui/appearance/theme_dialog.h"
 #include "gui/appearance/themes.h"
+#include "gui/help/about_window.h"
+#include "gui/help/description_window.h"
+#include "gui/main/main_window.h"
+#include "gui/report/report_dialog.h"
+#include "gui/widgets/message_box.h"
+#include "tests/support/window_test_support.h"
 
 using namespace orbilune;
 
@@ -46,10 +46,7 @@ private:
     QStringList m_messages;
     UrlRecorder m_urls;
 
-    QString settingsFile() const
-    {
-        return QSettings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune")).fileName();
-    }
+    QString settingsFile() const { return QSettings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune")).fileName(); }
     QVariant stored() const
     {
         return QSettings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune")).value(QStringLiteral("SkinName"));
@@ -122,8 +119,11 @@ private slots:
             sheets.append(look.styleSheet);
         }
         // Names are looked up in the list only: nothing else becomes a theme, paths included.
-        for (const QString& name : {QStringLiteral("Нет темы"), QStringLiteral("neutral"), QStringLiteral("../Neutral"),
-                                    QStringLiteral(":/themes/Neutral"), QStringLiteral("template")})
+        for (const QString& name : {QStringLiteral("Нет темы"),
+                                    QStringLiteral("neutral"),
+                                    QStringLiteral("../Neutral"),
+                                    QStringLiteral(":/themes/Neutral"),
+                                    QStringLiteral("template")})
             QVERIFY2(!LoadTheme(name).valid(), qPrintable(name));
     }
 
@@ -165,7 +165,7 @@ private slots:
         in<QPushButton>(dialog, "BApply")->click();
         QCOMPARE(stored().toString(), QStringLiteral("XPSilver"));
         QCOMPARE(m_window->currentTheme(), QStringLiteral("XPSilver"));
-        QVERIFY(themed(QStringLiteral("XPSilver")));   // one style sheet for the whole program
+        QVERIFY(themed(QStringLiteral("XPSilver")));  // one style sheet for the whole program
 
         // "Нет темы": plain look, stored, but the chooser offers the last theme next time.
         applyInDialog(QStringLiteral("Нет темы"));
@@ -213,7 +213,7 @@ private slots:
         applyInDialog(QStringLiteral("Desert"));
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages[0].contains(QStringLiteral("Не удалось сохранить")));
-        QVERIFY(themed(QStringLiteral("Desert")));   // the theme stays applied
+        QVERIFY(themed(QStringLiteral("Desert")));  // the theme stays applied
     }
 
     void everyAuxiliaryWindowGivesTheMainWindowBack()
@@ -243,7 +243,7 @@ private slots:
             QVERIFY2(m_window->isEnabled(), opening.action);
 
             action(opening.action)->trigger();
-            window->close();   // Alt+F4 or the window manager
+            window->close();  // Alt+F4 or the window manager
             QVERIFY2(m_window->isEnabled(), opening.action);
         }
         for (const char* popup : {"PSkin", "PDes", "PAbout"}) {
@@ -271,7 +271,7 @@ private slots:
         action("MenuDes")->trigger();
         QCOMPARE(static_cast<QWidget*>(m_window->descriptionWindow()), description);
         description->close();
-        m_window->createAuxiliaryWindows();   // made once only
+        m_window->createAuxiliaryWindows();  // made once only
         QCOMPARE(static_cast<QWidget*>(m_window->aboutWindow()), about);
     }
 
@@ -318,8 +318,9 @@ private slots:
         QCOMPARE(in<QLabel>(about, "ProgramIcon")->pixmap().size(), QSize(217, 46));
         for (const char* link : {"LSiteS", "LEMain", "LSiteA"})
             QTest::mouseClick(in<QLabel>(about, link), Qt::LeftButton);
-        QCOMPARE(m_urls.opened, (QList<QUrl>{QUrl(kMakerSiteUrl), QUrl(QStringLiteral("mailto:") + kMakerEmail),
-                                             QUrl(kToolkitSiteUrl)}));
+        QCOMPARE(
+            m_urls.opened,
+            (QList<QUrl>{QUrl(kMakerSiteUrl), QUrl(QStringLiteral("mailto:") + kMakerEmail), QUrl(kToolkitSiteUrl)}));
         QVERIFY(about->isVisible());
         QVERIFY(!m_window->isEnabled());
         about->close();
