@@ -56,14 +56,37 @@ std::string_view FindInShard(const NameShard& shard, std::string_view text)
     return FindKey(shard, NormaliseNameKey(text));
 }
 
-std::string_view FindNameEntry(std::string_view text)
+namespace {
+
+std::string_view FindInAnyShard(const std::string& key)
 {
-    const std::string key = NormaliseNameKey(text);
     for (int number = 1; number <= 3; ++number) {
         if (const std::string_view entry = FindKey(NameShardAt(number), key); !entry.empty())
             return entry;
     }
     return {};
+}
+
+// The key with every ё read as е: most keys are written without ё, however the name is typed.
+std::string WithoutYo(const std::string& key)
+{
+    std::string out;
+    for (char32_t c : DecodeUtf8(key))
+        AppendUtf8(out, c == U'ё' ? U'е' : c);
+    return out;
+}
+
+}  // namespace
+
+std::string_view FindNameEntry(std::string_view text)
+{
+    // A key of its own with ё (алёна, семён) wins; otherwise the name is looked up once more
+    // with ё read as е (Матрёна, Алёша).
+    const std::string key = NormaliseNameKey(text);
+    if (const std::string_view entry = FindInAnyShard(key); !entry.empty())
+        return entry;
+    const std::string plain = WithoutYo(key);
+    return plain == key ? std::string_view{} : FindInAnyShard(plain);
 }
 
 std::string DescribeName(std::string_view text)

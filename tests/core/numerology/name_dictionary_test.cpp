@@ -49,6 +49,28 @@ std::vector<std::vector<std::string>> ListedKeys()
     return shards;
 }
 
+// Every listed key written with ё for each е: how a user may type it.
+std::string EveryEAsYo(const std::string& key)
+{
+    std::string out;
+    for (char32_t c : DecodeUtf8(key))
+        AppendUtf8(out, c == U'е' ? U'ё' : c);
+    return out;
+}
+
+TEST(NameDictionary, EveryNameIsFoundWhenTypedWithYo)
+{
+    for (const auto& shard : ListedKeys()) {
+        for (const std::string& key : shard) {
+            const std::string typed = EveryEAsYo(key);
+            if (typed == key || !FindInShard(NameShardAt(1), typed).empty() ||
+                !FindInShard(NameShardAt(2), typed).empty() || !FindInShard(NameShardAt(3), typed).empty())
+                continue;   // no е, or a key of its own with ё (алёна beside алена)
+            EXPECT_EQ(FindNameEntry(Upper(typed)), FindNameEntry(key)) << typed;
+        }
+    }
+}
+
 TEST(NameDictionary, EveryListedKeyIsFoundInItsShardInAnyCase)
 {
     const auto shards = ListedKeys();
@@ -138,6 +160,9 @@ TEST(NameDictionary, Lookups)
         {"Артемий", "Имя: Артемий"},
         {"Алёна", "Имя: Алёна"},
         {"Семён", "Имя: Семён"},
+        {"Матрёна", "Имя: Матрёна"},   // no key of its own with ё: found as матрена
+        {"МАТРЁНА", "Имя: Матрёна"},
+        {"Матрена", "Имя: Матрёна"},
         {"Богдан", "Имя: Богдан"},
         {"богдан", "Имя: Богдан"},
         {"Анна-Мария", ""},
