@@ -23,18 +23,21 @@ struct CivilDate {
 
 // The birth years the program accepts: the year list of the window and --birth of
 // orbilune-report.
-inline constexpr int kFirstBirthYear = 1920;
-inline constexpr int kLastBirthYear = 2020;
+inline constexpr int kFirstBirthYear = 1900;
+inline constexpr int kLastBirthYear = 2100;
 
 constexpr bool IsBirthYear(int year) { return year >= kFirstBirthYear && year <= kLastBirthYear; }
 
-// Days of a month. February has 29 days in every year divisible by 4, with no century rule:
-// 1900 and 2100 count as leap years too. The month is always 1..12.
+// The Gregorian calendar: a leap year every fourth year, except the centuries not divisible by
+// 400 (1900 and 2100 are common years, 2000 is a leap year).
+constexpr bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// Days of a month 1..12.
 constexpr int MonthLength(int month, int year)
 {
     constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2)
-        return year % 4 == 0 ? 29 : 28;
+        return IsLeapYear(year) ? 29 : 28;
     return kDays[month - 1];
 }
 
@@ -49,7 +52,7 @@ constexpr bool IsValidDate(const CivilDate& d)
 constexpr long long DayNumber(const CivilDate& d)
 {
     const long long y = d.year - 1;
-    long long days = 365 * y + y / 4;
+    long long days = 365 * y + y / 4 - y / 100 + y / 400;
     for (int m = 1; m < d.month; ++m)
         days += MonthLength(m, d.year);
     return days + d.day - 1;
@@ -81,9 +84,10 @@ constexpr CivilDate AddDays(CivilDate date, long long days)
     return date;
 }
 
-static_assert(MonthLength(2, 1900) == 29 && MonthLength(2, 2100) == 29);
+static_assert(MonthLength(2, 1900) == 28 && MonthLength(2, 2100) == 28 && MonthLength(2, 2000) == 29);
 static_assert(MonthLength(2, 2005) == 28 && MonthLength(4, 2005) == 30 && MonthLength(12, 2005) == 31);
-static_assert(AddDays({28, 2, 1900}, 1) == CivilDate{29, 2, 1900});
+static_assert(AddDays({28, 2, 1900}, 1) == CivilDate{1, 3, 1900});
+static_assert(DaysBetween({28, 2, 1900}, {1, 3, 1900}) == 1 && DaysBetween({1, 1, 1900}, {1, 1, 2100}) == 73049);
 static_assert(AddDays({1, 1, 2021}, -1) == CivilDate{31, 12, 2020});
 static_assert(DaysBetween({1, 1, 2000}, {1, 1, 2001}) == 366);
 

@@ -4,18 +4,22 @@
 #include <cstdint>
 
 #include "core/horoscope/day_rule.h"
+#include "core/horoscope/lunar_new_years.h"
 
 namespace orbilune {
 namespace {
 
-// First day of each year's animal, 1920..2020, as day and month. These are fixed data, not a
-// lunar calculation: several differ from the astronomical date by a day, and 1920, 1939, 1985
-// and 1996 by a whole month.
+// First day of each year's animal, 1920..2020, as day and month: the program's own table, kept
+// as it is (every famous-people list agrees with it). These are fixed data, not a lunar
+// calculation: several differ from the astronomical date by a day, and 1920, 1939, 1985 and 1996
+// by a whole month. The years before and after come from the Chinese calendar (lunar_new_years.h).
 struct NewYearDay {
     std::uint8_t day;
     std::uint8_t month;
 };
-constexpr std::array<NewYearDay, kLastEasternYear - kFirstEasternYear + 1> kNewYears = {{
+constexpr int kFirstTableYear = 1920;
+constexpr int kLastTableYear = 2020;
+constexpr std::array<NewYearDay, kLastTableYear - kFirstTableYear + 1> kNewYears = {{
     {21, 1}, {8, 2},  {28, 1}, {15, 2}, {4, 2},  {24, 1}, {12, 2}, {2, 2},  {22, 1}, {9, 2},   // 1920
     {29, 1}, {17, 2}, {6, 2},  {26, 1}, {14, 2}, {3, 2},  {24, 1}, {11, 2}, {31, 1}, {20, 1},  // 1930
     {8, 2},  {27, 1}, {15, 2}, {4, 2},  {25, 1}, {12, 2}, {2, 2},  {22, 1}, {10, 2}, {29, 1},  // 1940
@@ -60,11 +64,22 @@ constexpr std::array<std::array<std::string_view, 2>, 5> kColours = {{
 
 }  // namespace
 
+static_assert(lunar::kFirstYear1900 == kFirstEasternYear && lunar::kFirstYear1900 + 20 == kFirstTableYear);
+static_assert(lunar::kFirstYear2021 == kLastTableYear + 1 && lunar::kFirstYear2021 + 79 == kLastEasternYear);
+
 DayMonth EasternNewYear(int year)
 {
     if (year < kFirstEasternYear || year > kLastEasternYear)
         return {};
-    const NewYearDay& n = kNewYears[static_cast<std::size_t>(year - kFirstEasternYear)];
+    if (year < kFirstTableYear) {
+        const auto& n = lunar::kNewYears1900[static_cast<std::size_t>(year - lunar::kFirstYear1900)];
+        return {n.day, n.month};
+    }
+    if (year > kLastTableYear) {
+        const auto& n = lunar::kNewYears2021[static_cast<std::size_t>(year - lunar::kFirstYear2021)];
+        return {n.day, n.month};
+    }
+    const NewYearDay& n = kNewYears[static_cast<std::size_t>(year - kFirstTableYear)];
     return {n.day, n.month};
 }
 

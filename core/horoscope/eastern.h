@@ -7,7 +7,7 @@
 
 namespace orbilune {
 
-// The years the Eastern New Year table covers: every birth year.
+// The years whose Eastern New Year the program knows: every birth year.
 inline constexpr int kFirstEasternYear = kFirstBirthYear;
 inline constexpr int kLastEasternYear = kLastBirthYear;
 
@@ -19,8 +19,8 @@ struct DayMonth {
 DayMonth EasternNewYear(int year);
 
 // Animal 1..12 of a birth date (1 Monkey, 2 Rooster, ... 12 Goat): before that year's Eastern
-// New Year the date still belongs to the previous year's animal. 0 for a year outside the table,
-// which no birth date of the year list can be.
+// New Year the date still belongs to the previous year's animal (1 January 1900 to the Pig of
+// 1899). 0 for a year outside the birth years, which no birth date of the year list can be.
 int EasternIndexOf(const CivilDate& date);
 
 // "Год " + colour word + animal, the colour following the last digit of the calendar birth

@@ -16,7 +16,7 @@ namespace orbilune {
 struct BirthProfile {
     int day = 0;                 // 1..31
     int month = 0;               // 1..12
-    int year = 0;                // 1920..2020
+    int year = 0;                // 1900..2100
     int zodiacIndex = 0;         // 1..12, Aries first
     int egyptIndex = 0;          // 1..12
     int easternIndex = 0;        // 1..12, Monkey first
@@ -76,7 +76,7 @@ struct CalculationPass {
 // The first-name field takes at most this many characters, and so does --name.
 inline constexpr int kFirstNameMaxLength = 16;
 
-// The calculation pass for a birth date from the lists (valid, year 1920..2020), the names, and
+// The calculation pass for a birth date from the lists (valid, a birth year), the names, and
 // the date the program was started. `previous` is the profile of the last pass (or an empty one):
 // the pass overwrites every field except kabbalahText, which survives when the first name or the
 // surname is empty. Percents are written with `decimalSeparator`.

@@ -86,8 +86,10 @@ TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
     const std::vector<std::vector<std::string>> bad = {
         {},                         // no birth date
         {"--birth", "31.02.1985"},  // no such date
-        {"--birth", "1.1.1919"},    // before the year list
-        {"--birth", "1.1.2021"},    // after it
+        {"--birth", "31.12.1899"},  // before the year list
+        {"--birth", "1.1.2101"},    // after it
+        {"--birth", "29.02.1900"},  // 1900 and 2100 are common years
+        {"--birth", "29.02.2100"},
         {"--birth", "1985-03-15"},
         {"--birth", "15.3.1985", "--name", "Абвгдежзийклмнопр"},  // 17 characters
         {"--birth", "15.3.1985", "--sections", "zodiac,stars"},
@@ -108,6 +110,8 @@ TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
     for (const ReportSectionInfo& section : kReportSections)
         EXPECT_NE(help.out.find(std::string(section.option)), std::string::npos) << section.option;
     EXPECT_EQ(report({"--birth", "15.3.1985", "--name", "Абвгдежзийклмноп", "--sections", "zodiac"}).status, 0);
+    for (const char* edge : {"1.1.1900", "29.02.2000", "31.12.2100"})
+        EXPECT_EQ(report({"--birth", edge, "--sections", "zodiac"}).status, 0) << edge;
 }
 
 TEST_F(OrbiluneReport, EverySectionNameSelectsItsSection)

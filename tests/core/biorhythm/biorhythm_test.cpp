@@ -64,8 +64,8 @@ TEST(Biorhythm, DateBeforeBirthGivesNothing)
 
 TEST(Biorhythm, DayCountMatchesStepByStepCounting)
 {
-    // Spans across 29 February, year ends and the century years 1900 and 2100, which are leap
-    // years here.
+    // Spans across 29 February, year ends and the century years 1900 and 2100, which are common
+    // years in the Gregorian calendar (2000 is a leap year).
     const CivilDate births[] = {{1, 1, 1920}, {28, 2, 1900}, {29, 2, 1996}, {31, 12, 2020}, {15, 7, 2099}};
     for (const CivilDate& birth : births) {
         for (int days : {1, 2, 59, 365, 366, 1461, 3000, 40000}) {
@@ -74,12 +74,15 @@ TEST(Biorhythm, DayCountMatchesStepByStepCounting)
                 << birth.day << "." << birth.month << "." << birth.year << " + " << days;
         }
     }
-    EXPECT_EQ(DaysBetween({1, 2, 1900}, {1, 3, 1900}), 29);
-    EXPECT_EQ(DaysBetween({1, 2, 2100}, {1, 3, 2100}), 29);
+    EXPECT_EQ(DaysBetween({1, 2, 1900}, {1, 3, 1900}), 28);
+    EXPECT_EQ(DaysBetween({28, 2, 1900}, {1, 3, 1900}), 1);
+    EXPECT_EQ(ComputeBiorhythms({28, 2, 1900}, {1, 3, 1900}).daysLived, 1);
+    EXPECT_EQ(DaysBetween({1, 2, 2100}, {1, 3, 2100}), 28);
+    EXPECT_EQ(DaysBetween({1, 2, 2000}, {1, 3, 2000}), 29);
     EXPECT_EQ(DaysBetween({1, 2, 2005}, {1, 3, 2005}), 28);
     long long daysToYear9999End = -1;  // 1 January 1920 itself is day 0
     for (int year = 1920; year <= 9999; ++year)
-        daysToYear9999End += year % 4 == 0 ? 366 : 365;
+        daysToYear9999End += (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 366 : 365;
     EXPECT_EQ(DaysBetween({1, 1, 1920}, {31, 12, 9999}), daysToYear9999End);
 }
 

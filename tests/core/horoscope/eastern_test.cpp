@@ -48,6 +48,30 @@ TEST(Eastern, EveryNewYearDayStartsItsAnimalAndTheDayBeforeEndsThePrevious)
     }
 }
 
+// Outside the program's own table of 1920..2020 the year begins on the Chinese calendar's New
+// Year day; 1 January 1900 still belongs to the Pig of 1899.
+TEST(Eastern, NewYearDaysOfTheChineseCalendarOutsideTheTable)
+{
+    struct Case {
+        int year, day, month;
+    };
+    const Case cases[] = {
+        {1900, 31, 1}, {1901, 19, 2}, {1919, 1, 2}, {2021, 12, 2}, {2022, 1, 2}, {2026, 17, 2}, {2100, 9, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(EasternNewYear(c.year).day, c.day) << c.year;
+        EXPECT_EQ(EasternNewYear(c.year).month, c.month) << c.year;
+        const CivilDate newYear{c.day, c.month, c.year};
+        EXPECT_EQ(EasternIndexOf(newYear), c.year % 12 + 1) << c.year;
+        EXPECT_EQ(EasternIndexOf(AddDays(newYear, -1)), (c.year - 1) % 12 + 1) << c.year;
+    }
+    EXPECT_EQ(EasternIndexOf({1, 1, 1900}), 4);    // the Pig
+    EXPECT_EQ(EasternIndexOf({17, 2, 2026}), 11);  // the Horse
+    EXPECT_EQ(EasternYearTitle(EasternIndexOf({17, 2, 2026}), 2026), "Год Красной Лошади");
+    // The program's own table stays as it was where it differs from the Chinese calendar.
+    EXPECT_EQ(EasternNewYear(1985).day, 21);
+    EXPECT_EQ(EasternNewYear(1985).month, 1);
+}
+
 TEST(Eastern, TheFourYearsThatBeginAMonthEarly)
 {
     EXPECT_EQ(EasternNewYear(1920).day, 21);
@@ -66,8 +90,8 @@ TEST(Eastern, GenitivesAndOutOfRange)
     EXPECT_EQ(EasternAnimalGenitive(0), "");
     EXPECT_EQ(EasternAnimalGenitive(13), "");
     EXPECT_EQ(EasternYearTitle(0, 1990), "");
-    EXPECT_EQ(EasternIndexOf({1, 6, 1919}), 0);
-    EXPECT_EQ(EasternIndexOf({1, 6, 2021}), 0);
+    EXPECT_EQ(EasternIndexOf({1, 6, 1899}), 0);
+    EXPECT_EQ(EasternIndexOf({1, 6, 2101}), 0);
 }
 
 TEST(Eastern, ColourWordsByLastDigitAndGender)
@@ -111,11 +135,27 @@ TEST(Zoroastrian, TotemYearsBeginOnTheTwentyFirstOfMarch)
     }
     EXPECT_EQ(ZoroTotemName(0), "");
     EXPECT_EQ(ZoroTotemName(33), "");
-    for (int year = 1920; year <= 2020; ++year) {
-        const int totem = ZoroIndexOf({21, 3, year});
-        EXPECT_EQ((year - 1906) % 32, totem - 1) << year;
-        EXPECT_EQ(ZoroIndexOf({20, 3, year}), (year - 1907) % 32 + 1) << year;
+    // The cycle is counted from 1906; years before it stay in the cycle (a floored remainder).
+    auto cycleOf = [](int year) { return ((year - 1906) % 32 + 32) % 32 + 1; };
+    for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year) {
+        EXPECT_EQ(ZoroIndexOf({21, 3, year}), cycleOf(year)) << year;
+        EXPECT_EQ(ZoroIndexOf({20, 3, year}), cycleOf(year - 1)) << year;
     }
+    const struct {
+        CivilDate date;
+        int totem;
+    } edges[] = {
+        {{1, 1, 1900}, 26},
+        {{20, 3, 1900}, 26},
+        {{21, 3, 1900}, 27},
+        {{21, 3, 1901}, 28},
+        {{21, 3, 1905}, 32},
+        {{20, 3, 1906}, 32},
+        {{21, 3, 1906}, 1},
+        {{31, 12, 2100}, 3},
+    };
+    for (const auto& e : edges)
+        EXPECT_EQ(ZoroIndexOf(e.date), e.totem) << e.date.day << "." << e.date.month << "." << e.date.year;
 }
 
 }  // namespace

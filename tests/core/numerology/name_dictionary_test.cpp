@@ -65,7 +65,7 @@ TEST(NameDictionary, EveryNameIsFoundWhenTypedWithYo)
             const std::string typed = EveryEAsYo(key);
             if (typed == key || !FindInShard(NameShardAt(1), typed).empty() ||
                 !FindInShard(NameShardAt(2), typed).empty() || !FindInShard(NameShardAt(3), typed).empty())
-                continue;   // no е, or a key of its own with ё (алёна beside алена)
+                continue;  // no е, or a key of its own with ё (алёна beside алена)
             EXPECT_EQ(FindNameEntry(Upper(typed)), FindNameEntry(key)) << typed;
         }
     }
@@ -160,7 +160,7 @@ TEST(NameDictionary, Lookups)
         {"Артемий", "Имя: Артемий"},
         {"Алёна", "Имя: Алёна"},
         {"Семён", "Имя: Семён"},
-        {"Матрёна", "Имя: Матрёна"},   // no key of its own with ё: found as матрена
+        {"Матрёна", "Имя: Матрёна"},  // no key of its own with ё: found as матрена
         {"МАТРЁНА", "Имя: Матрёна"},
         {"Матрена", "Имя: Матрёна"},
         {"Богдан", "Имя: Богдан"},

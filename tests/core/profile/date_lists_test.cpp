@@ -11,7 +11,7 @@ TEST(DateLists, StartSelectsToday)
     EXPECT_EQ(lists.dayCount(), 31);
     EXPECT_EQ(lists.dayPosition(), 30);
     EXPECT_EQ(lists.monthPosition(), 11);
-    EXPECT_EQ(lists.yearPosition(), 2005 - 1920);
+    EXPECT_EQ(lists.yearPosition(), 2005 - kFirstBirthYear);
     EXPECT_EQ(lists.chosenDayIndex(), 30);
     EXPECT_EQ(lists.selectedDate(), (CivilDate{31, 12, 2005}));
 
@@ -20,16 +20,40 @@ TEST(DateLists, StartSelectsToday)
     EXPECT_EQ(leap.selectedDate(), (CivilDate{29, 2, 2004}));
 }
 
+TEST(DateLists, TheYearListHoldsTheBirthYears)
+{
+    EXPECT_EQ(kYearCount, 201);
+    const DateListModel today({12, 12, 2026});
+    EXPECT_EQ(today.selectedDate(), (CivilDate{12, 12, 2026}));
+    const DateListModel first({1, 1, 1900});
+    EXPECT_EQ(first.yearPosition(), 0);
+    EXPECT_EQ(first.selectedDate(), (CivilDate{1, 1, 1900}));
+    const DateListModel last({31, 12, 2100});
+    EXPECT_EQ(last.yearPosition(), 200);
+    EXPECT_EQ(last.selectedDate(), (CivilDate{31, 12, 2100}));
+}
+
 TEST(DateLists, StartYearOutsideTheListTakesTheNearestYear)
 {
-    const DateListModel late({12, 12, 2026});
-    EXPECT_EQ(late.selectedDate(), (CivilDate{12, 12, 2020}));
-    const DateListModel early({31, 1, 1900});
-    EXPECT_EQ(early.selectedDate(), (CivilDate{31, 1, 1920}));
-    // 29 February of a year past the list: 2020 is a leap year, so the day is kept.
-    const DateListModel leapLate({29, 2, 2028});
-    EXPECT_EQ(leapLate.dayCount(), 29);
-    EXPECT_EQ(leapLate.selectedDate(), (CivilDate{29, 2, 2020}));
+    const DateListModel late({12, 12, 2126});
+    EXPECT_EQ(late.selectedDate(), (CivilDate{12, 12, 2100}));
+    const DateListModel early({31, 1, 1899});
+    EXPECT_EQ(early.selectedDate(), (CivilDate{31, 1, 1900}));
+    // 29 February of a year past the list: 2100 is a common year, so the day is lowered.
+    const DateListModel leapLate({29, 2, 2104});
+    EXPECT_EQ(leapLate.dayCount(), 28);
+    EXPECT_EQ(leapLate.selectedDate(), (CivilDate{28, 2, 2100}));
+}
+
+TEST(DateLists, NoTwentyNinthOfFebruaryIn1900Or2100)
+{
+    for (int year : {1900, 2100}) {
+        DateListModel lists({10, 2, 2000});
+        lists.dayPicked(28);  // 29 February 2000
+        lists.yearChanged(year - kFirstBirthYear);
+        EXPECT_EQ(lists.dayCount(), 28) << year;
+        EXPECT_EQ(lists.selectedDate(), (CivilDate{28, 2, year}));
+    }
 }
 
 TEST(DateLists, ShorterMonthLowersTheDayForGood)
@@ -51,15 +75,15 @@ TEST(DateLists, ShorterMonthLowersTheDayForGood)
 TEST(DateLists, YearChangeOnlyMattersInFebruary)
 {
     DateListModel lists({29, 2, 2004});
-    lists.yearChanged(2005 - 1920);
+    lists.yearChanged(2005 - kFirstBirthYear);
     EXPECT_EQ(lists.dayCount(), 28);
     EXPECT_EQ(lists.dayPosition(), 27);
-    lists.yearChanged(2008 - 1920);
+    lists.yearChanged(2008 - kFirstBirthYear);
     EXPECT_EQ(lists.dayCount(), 29);
     EXPECT_EQ(lists.dayPosition(), 27);
 
     DateListModel march({15, 3, 2001});
-    march.yearChanged(2004 - 1920);
+    march.yearChanged(2004 - kFirstBirthYear);
     EXPECT_EQ(march.dayCount(), 31);
     EXPECT_EQ(march.dayPosition(), 14);
     EXPECT_EQ(march.selectedDate(), (CivilDate{15, 3, 2004}));
@@ -72,7 +96,7 @@ TEST(DateLists, FebruaryOf2000HasTwentyNineDays)
     EXPECT_EQ(lists.dayCount(), 29);
     EXPECT_EQ(lists.dayPosition(), 9);
     lists.dayPicked(28);
-    lists.yearChanged(1999 - 1920);
+    lists.yearChanged(1999 - kFirstBirthYear);
     EXPECT_EQ(lists.selectedDate(), (CivilDate{28, 2, 1999}));
 }
 

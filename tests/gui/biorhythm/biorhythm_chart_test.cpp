@@ -31,8 +31,9 @@ private slots:
         QTest::newRow("over the new year")
             << CivilDate{5, 1, 2006} << CivilDate{21, 12, 2005} << CivilDate{20, 1, 2006};
         QTest::newRow("leap February") << CivilDate{1, 3, 2004} << CivilDate{15, 2, 2004} << CivilDate{16, 3, 2004};
-        // The core's calendar gives 1900 a 29 February; the chart follows it, as the gauges do.
-        QTest::newRow("February 1900") << CivilDate{1, 3, 1900} << CivilDate{15, 2, 1900} << CivilDate{16, 3, 1900};
+        // 1900 is a common year: the chart counts days as the gauges do, with the core's calendar.
+        QTest::newRow("February 1900") << CivilDate{1, 3, 1900} << CivilDate{14, 2, 1900} << CivilDate{16, 3, 1900};
+        QTest::newRow("February 2100") << CivilDate{1, 3, 2100} << CivilDate{14, 2, 2100} << CivilDate{16, 3, 2100};
     }
 
     void drawsThirtyOneDaysAroundTheChosenOne()

@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(find<QComboBox>("CBDay")->currentText(), QStringLiteral("11"));
         QCOMPARE(find<QComboBox>("CBMonth")->currentText(), QStringLiteral("Декабрь"));
         QCOMPARE(find<QComboBox>("CBYear")->currentText(), QStringLiteral("2005"));
-        QCOMPARE(find<QComboBox>("CBYear")->count(), 101);
+        QCOMPARE(find<QComboBox>("CBYear")->count(), 201);
+        QCOMPARE(find<QComboBox>("CBYear")->maxVisibleItems(), 22);
     }
 
     void startOnTheLastDayOfAMonth_data()
@@ -89,7 +90,9 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::newRow("29 February 2004") << QDate(2004, 2, 29) << 29 << QStringLiteral("2004");
         QTest::newRow("31 December 2005") << QDate(2005, 12, 31) << 31 << QStringLiteral("2005");
-        QTest::newRow("31 March 2026, past the list") << QDate(2026, 3, 31) << 31 << QStringLiteral("2020");
+        QTest::newRow("31 March 2026") << QDate(2026, 3, 31) << 31 << QStringLiteral("2026");
+        QTest::newRow("31 March 2126, past the list") << QDate(2126, 3, 31) << 31 << QStringLiteral("2100");
+        QTest::newRow("29 February 2128: 2100 has no 29th") << QDate(2128, 2, 29) << 28 << QStringLiteral("2100");
     }
 
     void startOnTheLastDayOfAMonth()
