@@ -44,7 +44,7 @@ std::string Usage()
     return "Использование:\n"
            "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
            "                  [--format html|text] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
-           "                  [--output ФАЙЛ]\n"
+           "                  [--cycles program|classic] [--output ФАЙЛ]\n"
            "\n"
            "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
            "\n"
@@ -57,6 +57,8 @@ std::string Usage()
            "  --format    html (по умолчанию) или text\n" +
            SectionList() +
            "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
+           "  --cycles    длины циклов биоритмов: program - циклы программы (23,69 / 28,43 /\n"
+           "              33,16 дня, по умолчанию), classic - классические (23 / 28 / 33 дня)\n"
            "  --output    файл отчета (Windows-1251); картинка знака пишется рядом с ним.\n"
            "              Без --output отчет выводится в UTF-8, а картинка пишется в текущую папку.\n"
            "\n"
@@ -113,6 +115,7 @@ int Run(const std::vector<std::string>& args)
     std::string surname;
     std::optional<std::string> output;
     ReportFormat format = ReportFormat::Html;
+    CycleSet cycles = CycleSet::Program;
     ReportSelection selection = ReportSelection::All();
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -148,6 +151,13 @@ int Run(const std::vector<std::string>& args)
                 format = ReportFormat::Text;
             else
                 throw BadArgument{"формат бывает html или text, а не \"" + value + "\""};
+        } else if (option == "--cycles") {
+            if (value == "program")
+                cycles = CycleSet::Program;
+            else if (value == "classic")
+                cycles = CycleSet::Classic;
+            else
+                throw BadArgument{"циклы бывают program или classic, а не \"" + value + "\""};
         } else if (option == "--sections") {
             selection = SelectSections(value);
         } else if (option == "--output") {
@@ -165,8 +175,9 @@ int Run(const std::vector<std::string>& args)
 
     // The same pass and the same writer as the window, without its hidden messages.
     const std::string separator = LocaleDecimalSeparator();
-    BirthProfile profile = RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator).profile;
-    const ReportParts parts = ComposeReport(format, selection, profile, {name, surname, *today, separator});
+    BirthProfile profile =
+        RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
+    const ReportParts parts = ComposeReport(format, selection, profile, {name, surname, *today, separator, cycles});
 
     if (output) {
         if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok) {

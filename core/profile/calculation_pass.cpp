@@ -16,7 +16,7 @@
 namespace orbilune {
 
 CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate& birth, const PassNames& names,
-                                   const CivilDate& startDate, std::string_view decimalSeparator)
+                                   const CivilDate& startDate, std::string_view decimalSeparator, CycleSet cycles)
 {
     CalculationPass pass;
     BirthProfile& p = pass.profile;
@@ -38,7 +38,7 @@ CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate
     p.easternIndex = EasternIndexOf(p.birthDate());
     p.zoroIndex = ZoroIndexOf(p.birthDate());
 
-    p.biorhythm = ComputeBiorhythms(p.birthDate(), startDate);
+    p.biorhythm = ComputeBiorhythms(p.birthDate(), startDate, cycles);
     t.biorhythm = BiorhythmSummary(p.biorhythm, decimalSeparator);
 
     t.zodiac = ZodiacTitle(p.zodiacIndex);

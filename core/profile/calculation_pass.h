@@ -79,8 +79,9 @@ inline constexpr int kFirstNameMaxLength = 16;
 // The calculation pass for a birth date from the lists (valid, a birth year), the names, and
 // the date the program was started. `previous` is the profile of the last pass (or an empty one):
 // the pass overwrites every field except kabbalahText, which survives when the first name or the
-// surname is empty. Percents are written with `decimalSeparator`.
+// surname is empty. Percents are written with `decimalSeparator`; the biorhythms follow `cycles`.
 CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate& birth, const PassNames& names,
-                                   const CivilDate& startDate, std::string_view decimalSeparator);
+                                   const CivilDate& startDate, std::string_view decimalSeparator,
+                                   CycleSet cycles = CycleSet::Program);
 
 }  // namespace orbilune

@@ -128,13 +128,13 @@ struct BiorhythmRow {
 
 // The days of today's month from the birth day of month to the month's end; none when the month
 // is shorter than the birth day. Each row leaves its values in the profile.
-std::vector<BiorhythmRow> BiorhythmRows(BirthProfile& p, const CivilDate& today)
+std::vector<BiorhythmRow> BiorhythmRows(BirthProfile& p, const CivilDate& today, CycleSet cycles)
 {
     std::vector<BiorhythmRow> rows;
     const int last = MonthLength(today.month, today.year);
     for (int d = p.day; d <= last; ++d) {
         const CivilDate date{d, today.month, today.year};
-        p.biorhythm = ComputeBiorhythms(p.birthDate(), date);
+        p.biorhythm = ComputeBiorhythms(p.birthDate(), date, cycles);
         rows.push_back({date, p.biorhythm});
     }
     return rows;
@@ -229,7 +229,7 @@ ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const R
             break;
         case ReportSection::Biorhythms:
             out += "Биоритмы: ";
-            for (const BiorhythmRow& row : BiorhythmRows(p, c.today))
+            for (const BiorhythmRow& row : BiorhythmRows(p, c.today, c.cycles))
                 out += RowBody(row, c.decimalSeparator, "\n") + "\n";
             break;
         default:
@@ -271,7 +271,7 @@ ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const R
         }
         case ReportSection::Biorhythms:
             out += string(kHtmlTableOpen) + "<B>Биоритмы:</B></td>\n</tr>\n";
-            for (const BiorhythmRow& row : BiorhythmRows(p, c.today))
+            for (const BiorhythmRow& row : BiorhythmRows(p, c.today, c.cycles))
                 out += "<tr>\n" + string(kHtmlContentCell) + RowBody(row, c.decimalSeparator, "<br>") + "</td>\n</tr>";
             out += "</table><br>\n";
             break;

@@ -10,13 +10,14 @@ namespace orbilune {
 
 enum class ReportFormat { Html, Text };
 
-// What a report reads besides the profile: the name fields as they are now, today's date, and
-// the locale's decimal separator for the percents.
+// What a report reads besides the profile: the name fields as they are now, today's date, the
+// locale's decimal separator for the percents, and the cycles the biorhythms follow.
 struct ReportContext {
     std::string_view name;
     std::string_view surname;
     CivilDate today;
     std::string_view decimalSeparator;
+    CycleSet cycles = CycleSet::Program;
 };
 
 // A report is two texts written one after the other: the general information and the

@@ -15,13 +15,14 @@ QColor CycleColour(Cycle cycle)
 
 BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void BiorhythmChart::showAround(const CivilDate& birth, const CivilDate& chosen)
+void BiorhythmChart::showAround(const CivilDate& birth, const CivilDate& chosen, CycleSet cycles)
 {
     m_points.clear();
     for (int k = -kDaysEachWay; k <= kDaysEachWay; ++k) {
         const CivilDate date = AddDays(chosen, k);
-        m_points.push_back({date, ComputeBiorhythms(birth, date)});
+        m_points.push_back({date, ComputeBiorhythms(birth, date, cycles)});
     }
+    m_crossings = CycleCrossings(birth, m_points.front().date, m_points.back().date, cycles);
     update();
 }
 
@@ -78,6 +79,13 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
     for (Cycle c : kCycles) {
         painter.setPen(QPen(CycleColour(c), 2));
         painter.drawPath(curves[static_cast<std::size_t>(c)]);
+    }
+
+    // The critical days: a short mark across the middle line where a cycle crosses it.
+    for (const CycleCrossing& crossing : m_crossings) {
+        const double x = plot.left() + plot.width() * static_cast<double>(crossing.offset) / days;
+        painter.setPen(QPen(CycleColour(crossing.cycle), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(x, yOf(50) - 5), QPointF(x, yOf(50) + 5));
     }
 }
 

@@ -29,18 +29,21 @@ public:
 
     explicit BiorhythmChart(QWidget* parent = nullptr);
 
-    // Redraws the chart for a person born on `birth` around the date `chosen`.
-    void showAround(const CivilDate& birth, const CivilDate& chosen);
+    // Redraws the chart for a person born on `birth` around the date `chosen`, with `cycles`.
+    void showAround(const CivilDate& birth, const CivilDate& chosen, CycleSet cycles = CycleSet::Program);
 
     // The days drawn, first to last (2 * kDaysEachWay + 1 of them; none before the first
     // showAround). The marked day is the one in the middle.
     const std::vector<Point>& points() const { return m_points; }
+    // The crossings of the middle line drawn as marks, in days after the first point.
+    const std::vector<CycleCrossing>& crossings() const { return m_crossings; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<Point> m_points;
+    std::vector<CycleCrossing> m_crossings;
 };
 
 }  // namespace orbilune

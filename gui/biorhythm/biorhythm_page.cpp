@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QRadioButton>
 
 #include "gui/biorhythm/biorhythm_chart.h"
 #include "gui/widgets/hidden_messages.h"
@@ -72,6 +73,25 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
     m_daysLived->setObjectName(QStringLiteral("LDnPro"));
     m_daysLived->setGeometry(288, 84, 240, 18);
 
+    // The cycle lengths: the program's own, or the classical ones other programs use.
+    auto* cyclesCaption = new QLabel(QStringLiteral("Длины циклов:"), this);
+    cyclesCaption->setObjectName(QStringLiteral("LCycles"));
+    cyclesCaption->setGeometry(288, 124, 240, 18);
+    m_programCycles = new QRadioButton(QStringLiteral("Циклы программы (23,69 / 28,43 / 33,16 дня)"), this);
+    m_programCycles->setObjectName(QStringLiteral("RadioProgramCycles"));
+    m_programCycles->setGeometry(282, 146, 258, 20);
+    m_programCycles->setChecked(true);
+    m_classicCycles = new QRadioButton(QStringLiteral("Классические циклы (23 / 28 / 33 дня)"), this);
+    m_classicCycles->setObjectName(QStringLiteral("RadioClassicCycles"));
+    m_classicCycles->setGeometry(282, 170, 258, 20);
+    connect(m_classicCycles, &QRadioButton::toggled, this, [this](bool classic) {
+        const CycleSet chosen = classic ? CycleSet::Classic : CycleSet::Program;
+        if (chosen == m_cycles)
+            return;
+        setCycles(chosen);
+        emit cyclesChosen(chosen);
+    });
+
     const char* gaugeNames[3] = {"GauPhys", "GauEmot", "GauIntel"};
     const char* arrowNames[3] = {"ImP", "ImE", "ImI"};
     const char* percentNames[3] = {"LPerPhys", "LPerEmot", "LPerIntel"};
@@ -114,12 +134,28 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
         caption->setPalette(legend);
     }
 
+    m_critical = new QLabel(this);
+    m_critical->setObjectName(QStringLiteral("LCritical"));
+    m_critical->setGeometry(8, 322, 526, 16);
+
     m_chart = new BiorhythmChart(this);
     m_chart->setObjectName(QStringLiteral("BioChart"));
-    m_chart->setGeometry(8, 330, 526, 172);
+    m_chart->setGeometry(8, 340, 526, 164);
 }
 
 void BiorhythmPage::setBirthDate(const CivilDate& birth) { m_birth = birth; }
+
+void BiorhythmPage::setCycles(CycleSet cycles)
+{
+    m_cycles = cycles;
+    {
+        const QSignalBlocker program(m_programCycles);
+        const QSignalBlocker classic(m_classicCycles);
+        (cycles == CycleSet::Classic ? m_classicCycles : m_programCycles)->setChecked(true);
+    }
+    if (IsValidDate(m_birth) && m_shownDate.isValid())
+        showFor(m_shownDate, m_shownYear, m_shownCaption);
+}
 
 void BiorhythmPage::showForToday(const QDate& now, const QDate& startDate)
 {
@@ -139,7 +175,10 @@ void BiorhythmPage::calendarChanged()
 
 void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCaption)
 {
-    const BiorhythmValues values = ComputeBiorhythms(m_birth, ToCivil(date));
+    m_shownDate = date;
+    m_shownYear = year;
+    m_shownCaption = daysCaption;
+    const BiorhythmValues values = ComputeBiorhythms(m_birth, ToCivil(date), m_cycles);
     m_yearsLived->setText(ToQString(YearsLivedCaption(year < m_birth.year ? 0 : year - m_birth.year)));
     m_daysLived->setText(daysCaption.arg(values.daysLived));
     const std::string separator = LocaleDecimalSeparator();
@@ -149,7 +188,9 @@ void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCapt
         m_arrows[i]->setPixmap(values.risingOf(c) ? m_up : m_down);
         m_percents[i]->setText(ToQString(FormatPercent(values.percentOf(c), separator)) + QLatin1Char('%'));
     }
-    m_chart->showAround(m_birth, ToCivil(date));
+    m_critical->setText(
+        ToQString(CriticalDaysCaption(CriticalDaysOfMonth(m_birth, date.month(), date.year(), m_cycles))));
+    m_chart->showAround(m_birth, ToCivil(date), m_cycles);
     emit computed(values);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QPixmap>
 #include <QWidget>
 
@@ -9,9 +10,9 @@
 #include "core/biorhythm/biorhythm.h"
 
 class QCalendarWidget;
-class QDate;
 class QLabel;
 class QProgressBar;
+class QRadioButton;
 
 namespace orbilune {
 
@@ -36,6 +37,10 @@ public:
     // nothing.
     void setBirthDate(const CivilDate& birth);
 
+    // The cycles the page follows; the page shows its date afresh with them.
+    void setCycles(CycleSet cycles);
+    CycleSet cycles() const { return m_cycles; }
+
     // The first opening after a pass: the readings for the clock's date `now`, with the years
     // lived counted up to the year of `startDate`; then the calendar goes back to the start
     // day's day of month in the month it shows (a change computes for that date).
@@ -44,6 +49,8 @@ public:
 signals:
     // The values just shown on the gauges.
     void computed(const BiorhythmValues& values);
+    // The user chose the other cycles.
+    void cyclesChosen(CycleSet cycles);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,9 +62,16 @@ private:
     void gaugeClicked(int gauge);
 
     CivilDate m_birth;
+    CycleSet m_cycles = CycleSet::Program;
+    QDate m_shownDate;  // what the gauges show: its date, the year counted to, the caption
+    int m_shownYear = 0;
+    QString m_shownCaption;
     QCalendarWidget* m_calendar = nullptr;
     QLabel* m_yearsLived = nullptr;
     QLabel* m_daysLived = nullptr;
+    QRadioButton* m_programCycles = nullptr;
+    QRadioButton* m_classicCycles = nullptr;
+    QLabel* m_critical = nullptr;
     std::array<QProgressBar*, 3> m_gauges{};
     std::array<QLabel*, 3> m_arrows{};
     std::array<QLabel*, 3> m_percents{};

@@ -18,11 +18,13 @@
 #include "gui/appearance/theme_dialog.h"
 #include "gui/appearance/themes.h"
 #include "gui/biorhythm/biorhythm_page.h"
+#include "gui/biorhythm/cycle_setting.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
 #include "gui/widgets/clickable_label.h"
 #include "gui/widgets/fit_text.h"
 #include "gui/widgets/hidden_messages.h"
+#include "gui/widgets/message_box.h"
 #include "gui/widgets/resources.h"
 #include "platform/qt_conversions.h"
 
@@ -56,7 +58,8 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                 ReportSource{[this]() -> BirthProfile& { return m_profile; },
                              [this] { return m_ui.name->text(); },
                              [this] { return m_ui.surname->text(); },
-                             m_clock},
+                             m_clock,
+                             [this] { return m_cycles; }},
                 [this]() -> QString& { return m_currentTheme; })
 {
     setObjectName(QStringLiteral("FormMain"));
@@ -64,6 +67,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
     // The stored theme, applied before anything is shown; a settings file that cannot be read
     // gives the plain look and stops nothing.
     m_currentTheme = ReadStoredTheme();
+    m_cycles = ReadStoredCycles();
     ApplyTheme(m_currentTheme);
     setWindowTitle(QStringLiteral("Orbilune - ") + QLocale().toString(m_today, QLocale::ShortFormat));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbilune.png")));
@@ -175,8 +179,12 @@ void MainWindow::runCalculationPass()
     const std::string name = m_ui.name->text().toStdString();
     const std::string surname = m_ui.surname->text().toStdString();
 
-    const CalculationPass pass = RunCalculationPass(
-        m_profile, m_dateLists.selectedDate(), {typedName, name, surname}, ToCivil(m_today), LocaleDecimalSeparator());
+    const CalculationPass pass = RunCalculationPass(m_profile,
+                                                    m_dateLists.selectedDate(),
+                                                    {typedName, name, surname},
+                                                    ToCivil(m_today),
+                                                    LocaleDecimalSeparator(),
+                                                    m_cycles);
     m_profile = pass.profile;
     if (m_bioPage != nullptr)
         m_bioPage->setBirthDate(m_profile.birthDate());
@@ -273,10 +281,12 @@ BiorhythmPage* MainWindow::biorhythmPage()
         m_bioPage->setGeometry(1, 1, 542, 510);
         m_bioPage->setVisible(!m_ui.mainLayer.first()->isVisible());
         m_bioPage->setBirthDate(m_profile.birthDate());
+        m_bioPage->setCycles(m_cycles);
         m_ui.page->raise();  // the text page lies above it
         connect(m_bioPage, &BiorhythmPage::computed, this, [this](const BiorhythmValues& values) {
             m_profile.biorhythm = values;
         });
+        connect(m_bioPage, &BiorhythmPage::cyclesChosen, this, &MainWindow::chooseCycles);
     }
     return m_bioPage;
 }
@@ -292,6 +302,20 @@ void MainWindow::openBiorhythmPage()
         return;
     page->showForToday(m_clock(), m_today);
     m_biorhythmPending = false;
+}
+
+// The other cycles, chosen on the biorhythm page: remembered, and the main page's summary follows.
+void MainWindow::chooseCycles(CycleSet cycles)
+{
+    m_cycles = cycles;
+    if (const QString message = StoreCycles(cycles); !message.isEmpty())
+        ShowMessageBox(this, windowTitle(), message, QMessageBox::Ok, QMessageBox::Warning);
+    if (!m_calculationDone)
+        return;
+    const BiorhythmValues start = ComputeBiorhythms(m_profile.birthDate(), ToCivil(m_today), cycles);
+    ClickableLabel* label = m_ui.labels[static_cast<std::size_t>(Page::Biorhythms)];
+    label->setText(ToQString(BiorhythmSummary(start, LocaleDecimalSeparator())));
+    FitFontToWidth(label, label->text(), MainWindowUi::kSummaryValueWidth, 13);
 }
 
 }  // namespace orbilune

@@ -71,6 +71,7 @@ private:
     void openBiorhythmPage();
     BiorhythmPage* biorhythmPage();
     void openOver(QWidget* window);
+    void chooseCycles(CycleSet cycles);
 
     Clock m_clock;
     QDate m_today;
@@ -78,6 +79,7 @@ private:
     BirthProfile m_profile;
     bool m_calculationDone = false;
     bool m_biorhythmPending = false;
+    CycleSet m_cycles = CycleSet::Program;
     QString m_currentTheme;
 
     MainWindowUi m_ui;

@@ -119,7 +119,7 @@ void ReportDialog::createReport()
     const std::string surname = m_source.surname().toStdString();
     const std::string separator = LocaleDecimalSeparator();
     const ReportParts parts =
-        ComposeReport(format(), s, profile, {name, surname, ToCivil(m_source.today()), separator});
+        ComposeReport(format(), s, profile, {name, surname, ToCivil(m_source.today()), separator, m_source.cycles()});
 
     const bool html = format() == ReportFormat::Html;
     const QString suffix = html ? QStringLiteral("html") : QStringLiteral("txt");

@@ -21,6 +21,7 @@ struct ReportSource {
     std::function<QString()> name;           // EditName as it is now
     std::function<QString()> surname;        // EditSurname as it is now
     std::function<QDate()> today;            // the system clock
+    std::function<CycleSet()> cycles;        // the biorhythm cycles chosen on the biorhythm page
 };
 
 // The report dialog (form FormReport), "Создание отчета": the format, the 19 sections, and "Создать", which asks for a

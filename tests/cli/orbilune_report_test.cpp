@@ -94,6 +94,7 @@ TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
         {"--birth", "15.3.1985", "--name", "Абвгдежзийклмнопр"},  // 17 characters
         {"--birth", "15.3.1985", "--sections", "zodiac,stars"},
         {"--birth", "15.3.1985", "--format", "pdf"},
+        {"--birth", "15.3.1985", "--cycles", "23"},
         {"--birth", "15.3.1985", "--colour", "red"},
         {"--birth", "15.3.1985", "--today", "30.02.2026"},
         {"--birth"},
@@ -133,6 +134,36 @@ TEST_F(OrbiluneReport, EverySectionNameSelectsItsSection)
             ComposeTextReport(ReportSelection().set(section.section), copy, {"", "", {12, 12, 2026}, "."}).whole())
             << section.option;
     }
+}
+
+TEST_F(OrbiluneReport, TheClassicalCyclesOnRequest)
+{
+    ReportSelection bio;
+    bio.set(ReportSection::Biorhythms);
+    for (CycleSet cycles : {CycleSet::Program, CycleSet::Classic}) {
+        std::vector<std::string> arguments = {
+            "--birth", "15.3.1985", "--format", "text", "--today", "15.6.2026", "--sections", "biorhythms"};
+        if (cycles == CycleSet::Classic)
+            arguments.insert(arguments.end(), {"--cycles", "classic"});
+        const Outcome run = report(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        BirthProfile profile =
+            RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("", ""), {15, 6, 2026}, ".", cycles).profile;
+        EXPECT_EQ(run.out, ComposeTextReport(bio, profile, {"", "", {15, 6, 2026}, ".", cycles}).whole());
+    }
+    const Outcome classic = report({"--birth",
+                                    "15.3.1985",
+                                    "--format",
+                                    "text",
+                                    "--today",
+                                    "15.6.2026",
+                                    "--sections",
+                                    "biorhythms",
+                                    "--cycles",
+                                    "classic"});
+    // 15.06 is in the rows: gcal's +52 % is 75,97 % on the program's scale.
+    EXPECT_NE(classic.out.find("Дата: 15.6.2026\nПрожитых дней: 15067\nФизический: 75.97%"), std::string::npos)
+        << classic.out;
 }
 
 TEST_F(OrbiluneReport, WritesTheSameBytesAsTheWriterAndThePictureBesideThem)

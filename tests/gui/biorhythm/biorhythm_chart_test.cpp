@@ -97,6 +97,23 @@ private slots:
                  static_cast<int>(marked.values.percentOf(Cycle::Intellectual)));
     }
 
+    void marksTheCriticalDays()
+    {
+        // Classical cycles from 1 January 2000, around 1 March: the physical cycle crosses the
+        // middle at 46, 57.5 and 69 days, the emotional at 56 and 70, the intellectual at 49.5
+        // and 66.
+        BiorhythmChart chart;
+        chart.showAround({1, 1, 2000}, {1, 3, 2000}, CycleSet::Classic);
+        QList<QPair<int, double>> marks;
+        for (const CycleCrossing& c : chart.crossings())
+            marks.append({static_cast<int>(c.cycle), static_cast<double>(c.offset)});
+        // The chart begins on 15 February, 45 days after the birth.
+        const QList<QPair<int, double>> expected = {
+            {0, 1.0}, {2, 4.5}, {1, 11.0}, {0, 12.5}, {2, 21.0}, {0, 24.0}, {1, 25.0}};
+        QCOMPARE(marks, expected);
+        QCOMPARE(chart.points().front().date, (CivilDate{15, 2, 2000}));
+    }
+
     void beforeThePassTheCalendarComputesNothing()
     {
         BiorhythmPage page(QDate(2026, 12, 13));

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QSettings>
 
 #include "core/horoscope/text_corpus.h"
 #include "core/numerology/name_dictionary.h"
@@ -250,6 +252,48 @@ private slots:
         action("PBio")->trigger();
         QCOMPARE(find<QCalendarWidget>("BioCalendar")->selectedDate(), QDate(2004, 1, 11));
         QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 0"));
+    }
+
+    void biorhythmCyclesAreAChoiceRememberedBetweenRuns()
+    {
+        QSettings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune")).remove(QStringLiteral("BiorhythmCycles"));
+        open(QDate(2026, 6, 15));
+        pass(15, 3, 1985, QStringLiteral("Иван"), QString());
+        QCOMPARE(text("LBioRyt"), QStringLiteral("Физ-65,06% Эмоц-62,61% Инт-95,17% "));
+        find<QPushButton>("BBio")->click();
+        QVERIFY(find<QRadioButton>("RadioProgramCycles")->isChecked());
+        const QString ownCritical = text("LCritical");
+        QVERIFY(ownCritical.startsWith(QStringLiteral("Критические дни: ")));
+
+        // The classical cycles: gauges, critical days, chart and the main page follow; 75,97 %,
+        // 81,17 % and 27,08 % are the +52 %, +62 % and -46 % other programs show on their
+        // -100..100 scale.
+        find<QRadioButton>("RadioClassicCycles")->click();
+        QCOMPARE(text("LPerPhys"), QStringLiteral("75,97%"));
+        QCOMPARE(find<QProgressBar>("GauPhys")->value(), 75);
+        QCOMPARE(find<QProgressBar>("GauEmot")->value(), 81);
+        QCOMPARE(find<QProgressBar>("GauIntel")->value(), 27);
+        QCOMPARE(text("LCritical"),
+                 ToQString(CriticalDaysCaption(CriticalDaysOfMonth({15, 3, 1985}, 6, 2026, CycleSet::Classic))));
+        QVERIFY(text("LCritical") != ownCritical);
+        const BiorhythmValues classic = ComputeBiorhythms({15, 3, 1985}, {15, 6, 2026}, CycleSet::Classic);
+        QCOMPARE(text("LBioRyt"), ToQString(BiorhythmSummary(classic, ",")));
+        QCOMPARE(QSettings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"))
+                     .value(QStringLiteral("BiorhythmCycles"))
+                     .toString(),
+                 QStringLiteral("classic"));
+
+        // The next run starts with the classical cycles; an unreadable value gives the program's.
+        open(QDate(2026, 6, 15));
+        pass(15, 3, 1985, QStringLiteral("Иван"), QString());
+        QCOMPARE(text("LBioRyt"), ToQString(BiorhythmSummary(classic, ",")));
+        QSettings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"))
+            .setValue(QStringLiteral("BiorhythmCycles"), QStringLiteral("23 дня"));
+        open(QDate(2026, 6, 15));
+        pass(15, 3, 1985, QStringLiteral("Иван"), QString());
+        QCOMPARE(text("LBioRyt"), QStringLiteral("Физ-65,06% Эмоц-62,61% Инт-95,17% "));
+        find<QPushButton>("BBio")->click();
+        QVERIFY(find<QRadioButton>("RadioProgramCycles")->isChecked());
     }
 
     void biorhythmYearsAndLaterDates()
