@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/terminal_text.h"
 #include "core/base/utf8.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
@@ -100,11 +101,28 @@ ReportSelection SelectSections(const std::string& list)
         else if (const std::optional<ReportSection> section = SectionOfOption(word))
             s.set(*section);
         else
-            throw BadArgument{"неизвестный раздел \"" + word + "\" в --sections"};
+            throw BadArgument{"неизвестный раздел " + QuotedValue(word) + " в --sections"};
         if (comma == std::string::npos)
             return s;
         start = comma + 1;
     }
+}
+
+// The options that take a value; a value follows as the next argument or after "=".
+bool IsOption(std::string_view option)
+{
+    for (std::string_view known :
+         {"--birth", "--today", "--name", "--surname", "--format", "--cycles", "--sections", "--output"}) {
+        if (option == known)
+            return true;
+    }
+    return false;
+}
+
+int Fail(const std::string& message)
+{
+    std::cerr << "orbilune-report: " << ShownOnTerminal(message) << '\n';
+    return 1;
 }
 
 int Run(const std::vector<std::string>& args)
@@ -119,25 +137,33 @@ int Run(const std::vector<std::string>& args)
     ReportSelection selection = ReportSelection::All();
 
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
+        std::string option = args[i];
         if (option == "--help" || option == "-h") {
             std::cout << Usage();
             return 0;
         }
-        if (i + 1 >= args.size())
-            throw BadArgument{option.rfind("--", 0) == 0 ? "у параметра " + option + " нет значения"
-                                                         : "непонятный аргумент \"" + option + "\""};
-        const std::string& value = args[++i];
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = option.substr(equals + 1);
+            option.resize(equals);
+        }
+        if (!IsOption(option))
+            throw BadArgument{option.rfind("--", 0) == 0 ? "неизвестный параметр " + QuotedValue(option)
+                                                         : "непонятный аргумент " + QuotedValue(option)};
+        if (!inlineValue && i + 1 >= args.size())
+            throw BadArgument{"у параметра " + option + " нет значения"};
+        const std::string value = inlineValue ? *inlineValue : args[++i];
+        const std::string shown = QuotedValue(value);
         if (option == "--birth") {
             birth = ParseDate(value);
             if (!birth)
-                throw BadArgument{"такой даты рождения нет: \"" + value + "\" (нужно ДД.ММ.ГГГГ)"};
+                throw BadArgument{"такой даты рождения нет: " + shown + " (нужно ДД.ММ.ГГГГ)"};
             if (!IsBirthYear(birth->year))
                 throw BadArgument{"год рождения должен быть от " + kBirthYears};
         } else if (option == "--today") {
             today = ParseDate(value);
             if (!today || today->year < 1)
-                throw BadArgument{"такой даты нет: \"" + value + "\" (нужно ДД.ММ.ГГГГ)"};
+                throw BadArgument{"такой даты нет: " + shown + " (нужно ДД.ММ.ГГГГ)"};
         } else if (option == "--name") {
             name = value;
             if (Utf8Length(name) > static_cast<std::size_t>(kFirstNameMaxLength))
@@ -150,22 +176,20 @@ int Run(const std::vector<std::string>& args)
             else if (value == "text")
                 format = ReportFormat::Text;
             else
-                throw BadArgument{"формат бывает html или text, а не \"" + value + "\""};
+                throw BadArgument{"формат бывает html или text, а не " + shown};
         } else if (option == "--cycles") {
             if (value == "program")
                 cycles = CycleSet::Program;
             else if (value == "classic")
                 cycles = CycleSet::Classic;
             else
-                throw BadArgument{"циклы бывают program или classic, а не \"" + value + "\""};
+                throw BadArgument{"циклы бывают program или classic, а не " + shown};
         } else if (option == "--sections") {
             selection = SelectSections(value);
         } else if (option == "--output") {
             if (value.empty())
                 throw BadArgument{"пустое имя файла в --output"};
             output = value;
-        } else {
-            throw BadArgument{"неизвестный параметр " + option};
         }
     }
     if (!birth)
@@ -179,25 +203,33 @@ int Run(const std::vector<std::string>& args)
         RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
     const ReportParts parts = ComposeReport(format, selection, profile, {name, surname, *today, separator, cycles});
 
+    // The picture goes beside the file the report really is; when the report goes to the
+    // standard output or a device, into the current folder. A report named like the picture
+    // would be replaced by it: refused before anything is written.
+    std::string pictureFolder = ".";
+    if (output && selection.has(ReportSection::Picture)) {
+        const PicturePlace place = PictureBesideReport(*output, profile.zodiacIndex);
+        if (place.clashes)
+            return Fail("отчет " + QuotedValue(*output) +
+                        " назван так же, как картинка знака, и она заменила бы его; " +
+                        "выберите для отчета другое имя");
+        if (!place.folder.empty())
+            pictureFolder = place.folder;
+    }
+
+    RemoveUnfinishedTemporaryFileOnSignals();
     if (output) {
-        if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok) {
-            std::cerr << "orbilune-report: " << written.message << '\n';
-            return 1;
-        }
+        if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok)
+            return Fail(written.message);
     } else {
         std::cout << parts.whole();
         std::cout.flush();
-        if (!std::cout) {
-            std::cerr << "orbilune-report: отчет не удалось вывести.\n";
-            return 1;
-        }
+        if (!std::cout)
+            return Fail("отчет не удалось вывести.");
     }
     if (selection.has(ReportSection::Picture)) {
-        const std::string folder = output ? FolderOf(*output) : std::string(".");
-        if (const WriteOutcome written = ExportSignPicture(profile.zodiacIndex, folder); !written.ok) {
-            std::cerr << "orbilune-report: " << written.message << '\n';
-            return 1;
-        }
+        if (const WriteOutcome written = ExportSignPicture(profile.zodiacIndex, pictureFolder); !written.ok)
+            return Fail(written.message);
     }
     return 0;
 }
@@ -211,7 +243,8 @@ int main(int argc, char** argv)
     try {
         return orbilune::Run(args);
     } catch (const orbilune::BadArgument& bad) {
-        std::cerr << "orbilune-report: " << bad.message << ". Справка: orbilune-report --help\n";
+        std::cerr << "orbilune-report: " << orbilune::ShownOnTerminal(bad.message)
+                  << ". Справка: orbilune-report --help\n";
         return 2;
     }
 }

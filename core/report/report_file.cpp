@@ -1,6 +1,7 @@
 #include "core/report/report_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -12,8 +13,18 @@
 #include "core/horoscope/zodiac.h"
 
 namespace orbilune {
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 namespace {
 
+// Every reason in Russian: the user reads the message, whatever the system's language.
 std::string Reason(int error)
 {
     switch (error) {
@@ -27,8 +38,64 @@ std::string Reason(int error)
     case EISDIR: return "по этому пути находится папка";
     case ENAMETOOLONG: return "слишком длинное имя файла";
     case EIO: return "ошибка ввода-вывода";
-    default: return std::strerror(error);
+    case EMFILE:
+    case ENFILE: return "открыто слишком много файлов";
+    case EXDEV: return "файл нельзя переместить на другой диск";
+    case ELOOP: return "ссылки на этом пути ведут по кругу";
+    case EFBIG: return "файл слишком велик";
+    case EBUSY:
+    case ETXTBSY: return "файл занят другой программой";
+    case ENXIO:
+    case ENODEV: return "устройство недоступно";
+    case EPIPE: return "получатель данных закрыт";
+    case ENOMEM: return "не хватило памяти";
+    case EAGAIN: return "устройство временно недоступно";
+    case EEXIST: return "файл с таким именем уже есть";
+    case EINVAL: return "недопустимое имя или устройство";
+    default: return "системная ошибка " + std::to_string(error);
     }
+}
+
+// The path a write to `path` reaches: a link, even one whose target does not exist yet, is
+// followed to the file it names. Empty when the links run in a circle or too deep.
+std::string FollowLinks(const std::string& path)
+{
+    std::string current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096), '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0)
+            return current;
+        target.resize(static_cast<std::size_t>(length));
+        current = target.front() == '/' ? target : FolderOf(current) + "/" + target;
+    }
+    return {};
+}
+
+// The temporary file being written, for removal from a signal handler: a fixed buffer, since
+// nothing else may be touched there.
+char g_pendingTemporary[4096];
+volatile std::sig_atomic_t g_hasPendingTemporary = 0;
+TemporaryFileObserver g_observer = nullptr;
+
+void SetPending(const std::string& path)
+{
+    if (path.size() >= sizeof g_pendingTemporary)
+        return;
+    std::memcpy(g_pendingTemporary, path.c_str(), path.size() + 1);
+    g_hasPendingTemporary = 1;
+}
+
+void ClearPending() { g_hasPendingTemporary = 0; }
+
+extern "C" void RemoveTemporaryAndDie(int signal)
+{
+    RemoveUnfinishedTemporaryFile();
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
 }
 
 WriteOutcome Failure(const std::string& path, const std::string& reason)
@@ -65,37 +132,50 @@ WriteOutcome WriteDirectly(const std::string& path, const std::string& target, s
 
 }  // namespace
 
-std::string FolderOf(const std::string& path)
+void RemoveUnfinishedTemporaryFile() noexcept
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    if (g_hasPendingTemporary != 0)
+        ::unlink(g_pendingTemporary);
 }
+
+void RemoveUnfinishedTemporaryFileOnSignals()
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporaryAndDie;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+void SetTemporaryFileObserver(TemporaryFileObserver observer) { g_observer = observer; }
 
 WriteOutcome WriteFileSafely(const std::string& path, std::string_view bytes)
 {
     if (path.empty())
         return Failure(path, "имя файла не задано");
-    // A link is followed, so that the file it points to is replaced, not the link itself.
-    std::string target = path;
+    // A link is followed, so that the file it points to is written, not the link replaced; a
+    // link to a file that does not exist yet creates that file.
+    const std::string target = FollowLinks(path);
+    if (target.empty())
+        return Failure(path, Reason(ELOOP));
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
     const bool exists = ::stat(target.c_str(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode))
         return Failure(path, Reason(EISDIR));
     if (exists && !S_ISREG(info.st_mode))
         return WriteDirectly(path, target, bytes);
+    // A file without any write permission is one its owner protected: it is not replaced.
+    if (exists && (info.st_mode & 0222) == 0)
+        return Failure(path, "файл защищен от записи");
 
     std::string temporary = FolderOf(target) + "/.orbilune-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return Failure(path, Reason(errno));
+    SetPending(temporary);
+    if (g_observer != nullptr)
+        g_observer(temporary);
     // The new file gets the mode of the one it replaces, or the usual mode of a new file.
     mode_t mode = 0666;
     if (exists) {
@@ -108,6 +188,7 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view bytes)
     auto abandon = [&](int error) {
         ::close(fd);
         ::unlink(temporary.c_str());
+        ClearPending();
         return Failure(path, Reason(error));
     };
     if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0)
@@ -115,12 +196,21 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view bytes)
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
+        ClearPending();
         return Failure(path, Reason(error));
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
+        ClearPending();
         return Failure(path, Reason(error));
+    }
+    ClearPending();
+    // The folder is synced too, so that a power cut cannot lose the new name.
+    const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return {};
 }
@@ -131,6 +221,20 @@ WriteOutcome WriteReportFile(const std::string& path, const ReportParts& parts)
     if (!encoded.ok())
         return Failure(path, encoded.errorMessage());
     return WriteFileSafely(path, encoded.bytes);
+}
+
+PicturePlace PictureBesideReport(const std::string& reportPath, int zodiacIndex)
+{
+    PicturePlace place;
+    const std::string written = FollowLinks(reportPath);
+    struct stat info {};
+    if (written.empty() || (::stat(written.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
+        return place;  // a device, a pipe: no folder to put a picture beside
+    place.folder = FolderOf(written);
+    const std::size_t slash = written.rfind('/');
+    const std::string name = slash == std::string::npos ? written : written.substr(slash + 1);
+    place.clashes = name == SignPictureFileName(zodiacIndex);
+    return place;
 }
 
 std::string SignPictureFileName(int zodiacIndex) { return std::string(SignFileName(zodiacIndex)) + ".jpg"; }

@@ -15,16 +15,39 @@ struct WriteOutcome {
 };
 
 // Writes `bytes` to `path` so that a failure costs nothing: the bytes go to a temporary file in
-// the target's folder, which is flushed to disk and then renamed over the target. A failed write
-// leaves no partial file and an existing file of that name untouched. A target that is not a
-// regular file (a device such as /dev/null) is written directly; a folder is refused.
+// the target's folder, which is flushed to disk and then renamed over the target, and the folder
+// is flushed after it. A failed write leaves no partial file and an existing file of that name
+// untouched. A link is followed to the file it names (created if it does not exist yet); a
+// target that is not a regular file (a device such as /dev/null) is written directly; a folder
+// and a file without any write permission are refused.
 WriteOutcome WriteFileSafely(const std::string& path, std::string_view bytes);
+
+// Removes the temporary file of a write in progress, if any. Safe to call from a signal handler.
+void RemoveUnfinishedTemporaryFile() noexcept;
+
+// Makes SIGTERM, SIGINT and SIGHUP remove the temporary file of a write in progress before they
+// end the program as usual.
+void RemoveUnfinishedTemporaryFileOnSignals();
+
+// For tests: called with the temporary file's path right after it is made.
+using TemporaryFileObserver = void (*)(const std::string& temporaryPath);
+void SetTemporaryFileObserver(TemporaryFileObserver observer);
 
 // The report in Windows-1251, first part then second part, without a byte order mark.
 WriteOutcome WriteReportFile(const std::string& path, const ReportParts& parts);
 
 // "Aries.jpg" .. "Pisces.jpg": the file name of a sign's picture.
 std::string SignPictureFileName(int zodiacIndex);
+
+// Where the sign's picture of a report written to `reportPath` belongs: the folder of the file the
+// report really is (a link followed, so that the page finds its picture beside it). No folder
+// when the report goes to a device or a pipe. `clashes` when the report itself bears the
+// picture's name there: writing the picture would replace the report.
+struct PicturePlace {
+    std::string folder;
+    bool clashes = false;
+};
+PicturePlace PictureBesideReport(const std::string& reportPath, int zodiacIndex);
 
 // Writes the sign's picture, its JPEG bytes unchanged, into `folder` as SignPictureFileName,
 // replacing a file of that name. The HTML report names it by that bare name, so it belongs in the

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 
 #include "gui/widgets/resources.h"
+#include "gui/widgets/settings_file.h"
 
 #include <algorithm>
 #include <map>
@@ -140,6 +141,8 @@ bool ApplyTheme(const QString& name)
 
 QString ReadStoredTheme()
 {
+    if (!SettingsFileIsUsable())
+        return {};
     QSettings settings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"));
     const QVariant stored = settings.value(QStringLiteral("SkinName"));
     if (settings.status() != QSettings::NoError)
@@ -153,6 +156,8 @@ QString ReadStoredTheme()
 
 QString StoreTheme(const QString& name)
 {
+    if (!SettingsFileIsUsable())
+        return UnusableSettingsFileMessage();
     QSettings settings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"));
     settings.setValue(QStringLiteral("SkinName"), name);
     settings.sync();

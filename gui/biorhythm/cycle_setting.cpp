@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "gui/widgets/settings_file.h"
+
 namespace orbilune {
 namespace {
 
@@ -11,6 +13,8 @@ const QString kKey = QStringLiteral("BiorhythmCycles");
 
 CycleSet ReadStoredCycles()
 {
+    if (!SettingsFileIsUsable())
+        return CycleSet::Program;
     QSettings settings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"));
     const QString stored = settings.value(kKey).toString();
     if (settings.status() == QSettings::NoError && stored == QStringLiteral("classic"))
@@ -20,6 +24,8 @@ CycleSet ReadStoredCycles()
 
 QString StoreCycles(CycleSet cycles)
 {
+    if (!SettingsFileIsUsable())
+        return UnusableSettingsFileMessage();
     QSettings settings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"));
     settings.setValue(kKey, cycles == CycleSet::Classic ? QStringLiteral("classic") : QStringLiteral("program"));
     settings.sync();

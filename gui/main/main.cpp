@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "gui/main/main_window.h"
 
@@ -22,6 +24,34 @@ bool HasDisplay()
     return false;
 }
 
+// What Qt says while it connects to the display is held back: when the display cannot be
+// reached (an X server that is gone, an unknown platform) Qt ends with a fatal message and would
+// abort; instead the program says so in one Russian line and exits with 1. Once the window
+// system is reached, the held-back messages are passed on as usual.
+std::vector<std::string>& HeldBack()
+{
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+void HoldBackStartMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        HeldBack().push_back(message.toStdString());
+        return;
+    }
+    std::string where;
+    for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            where = std::string(" (") + variable + "=" + value + ")";
+            break;
+        }
+    }
+    std::fprintf(stderr, "Orbilune: графический дисплей%s недоступен, окно открыть нельзя.\n", where.c_str());
+    std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -31,7 +61,11 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+    qInstallMessageHandler(HoldBackStartMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
+    for (const std::string& message : HeldBack())
+        std::fprintf(stderr, "%s\n", message.c_str());
     QApplication::setApplicationName(QStringLiteral("Orbilune"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));
 

@@ -130,13 +130,25 @@ void ReportDialog::createReport()
                                          suffix});
     if (path.isEmpty())
         return;
-    const std::string file = path.toStdString();
+    const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
+    // The picture goes beside the file the report really is; a report named like the picture
+    // would be replaced by it, so nothing is written then. A device gets no picture.
+    const PicturePlace picture = PictureBesideReport(file, profile.zodiacIndex);
+    if (s.has(ReportSection::Picture) && picture.clashes) {
+        ShowMessageBox(this,
+                       windowTitle(),
+                       QStringLiteral("Отчет \"%1\" назван так же, как картинка знака, и она заменила бы его. "
+                                      "Сохраните отчет под другим именем.")
+                           .arg(path),
+                       QMessageBox::Ok,
+                       QMessageBox::Warning);
+        return;
+    }
     WriteOutcome outcome = WriteReportFile(file, parts);
     if (outcome.ok) {
         m_lastFolder = QFileInfo(path).absolutePath();
-        if (s.has(ReportSection::Picture))
-            outcome =
-                ExportSignPicture(profile.zodiacIndex, FolderOf(QFileInfo(path).absoluteFilePath().toStdString()));
+        if (s.has(ReportSection::Picture) && !picture.folder.empty())
+            outcome = ExportSignPicture(profile.zodiacIndex, picture.folder);
     }
     if (!outcome.ok)
         ShowMessageBox(this, windowTitle(), ToQString(outcome.message), QMessageBox::Ok, QMessageBox::Warning);

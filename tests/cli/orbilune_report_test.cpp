@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/utf8.h"
 #include "core/base/windows1251.h"
 #include "core/horoscope/sign_pictures.h"
 #include "core/profile/calculation_pass.h"
@@ -211,6 +212,106 @@ TEST_F(OrbiluneReport, FileErrorsExitWithOneAndKeepTheOldFile)
     std::filesystem::create_directory(folder);
     EXPECT_EQ(report({"--birth", "1.1.2000", "--output", folder}).status, 1);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+// A message must stay one line of valid UTF-8 with no control characters, whatever was typed.
+bool ShowsSafely(const std::string& message)
+{
+    if (std::count(message.begin(), message.end(), '\n') != 1 || message.back() != '\n')
+        return false;
+    for (char c : message.substr(0, message.size() - 1)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return false;
+    }
+    return DecodeUtf8(message).find(kReplacementCharacter) == std::u32string::npos;
+}
+
+TEST_F(OrbiluneReport, BadValuesAreQuotedWithControlsAndBadBytesShown)
+{
+    const struct {
+        std::string value;
+        std::string shown;
+    } cases[] = {
+        {"1.1.1990\n", "\"1.1.1990\\n\""},
+        {"\x1b]0;x\a\x1b[2J", "\"\\e]0;x\\x07\\e[2J\""},
+        {"\xff\xfe"
+         "1.1.1990",
+         "\"\\xFF\\xFE1.1.1990\""},
+        {"a\\b\"c", "\"a\\\\b\\\"c\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = report({"--birth", c.value});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(ShowsSafely(run.err)) << run.err;
+        EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+    }
+    // A very long value is cut, not echoed whole.
+    const Outcome longSection = report({"--birth", "1.1.1990", "--sections", std::string(100000, 'x')});
+    EXPECT_EQ(longSection.status, 2);
+    EXPECT_LT(longSection.err.size(), 300U);
+    EXPECT_NE(longSection.err.find("…\""), std::string::npos);
+}
+
+TEST_F(OrbiluneReport, OptionsWithEqualsSignsAndUnknownOptions)
+{
+    const Outcome equals = report({"--birth=1.1.1990", "--format=text", "--sections=zodiac"});
+    EXPECT_EQ(equals.status, 0) << equals.err;
+    EXPECT_EQ(equals.out.rfind("Знак зодиака: Козерог", 0), 0U) << equals.out;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--birth", "1.1.1990", "--foo"}, {"--foo=1", "--birth", "1.1.1990"}}) {
+        const Outcome unknown = report(arguments);
+        EXPECT_EQ(unknown.status, 2);
+        EXPECT_NE(unknown.err.find("неизвестный параметр \"--foo\""), std::string::npos) << unknown.err;
+    }
+    EXPECT_NE(report({"--birth"}).err.find("у параметра --birth нет значения"), std::string::npos);
+}
+
+TEST_F(OrbiluneReport, AReportNamedLikeThePictureIsRefusedBeforeAnythingIsWritten)
+{
+    const Outcome run = report({"--birth", "7.3.1985", "--output", "Pisces.jpg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("другое имя"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "Pisces.jpg"));
+    // Without the picture the name is free to use.
+    EXPECT_EQ(report({"--birth", "7.3.1985", "--output", "Pisces.jpg", "--sections", "zodiac"}).status, 0);
+}
+
+TEST_F(OrbiluneReport, ThePictureFollowsTheFileTheReportReallyIs)
+{
+    namespace fs = std::filesystem;
+    fs::create_directory(m_folder / "pages");
+    fs::create_directory(m_folder / "links");
+    // Through a link: the picture goes beside the page it belongs to.
+    std::ofstream(m_folder / "pages" / "report.html") << "old";
+    fs::create_symlink(m_folder / "pages" / "report.html", m_folder / "links" / "report.html");
+    ASSERT_EQ(report({"--birth", "7.3.1985", "--output", m_folder / "links" / "report.html"}).status, 0);
+    EXPECT_TRUE(fs::exists(m_folder / "pages" / "Pisces.jpg"));
+    EXPECT_FALSE(fs::exists(m_folder / "links" / "Pisces.jpg"));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "links" / "report.html"));
+    // A dangling link creates the file it names and stays a link.
+    fs::create_symlink(m_folder / "pages" / "new.html", m_folder / "links" / "new.html");
+    ASSERT_EQ(report({"--birth", "7.3.1985", "--output", m_folder / "links" / "new.html"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(m_folder / "links" / "new.html"));
+    EXPECT_NE(Read(m_folder / "pages" / "new.html").find("<html>"), std::string::npos);
+    // A device: the report goes there, the picture into the current folder, never into /dev.
+    const bool devHadPicture = fs::exists("/dev/Pisces.jpg");
+    ASSERT_EQ(report({"--birth", "7.3.1985", "--output", "/dev/null"}).status, 0);
+    EXPECT_TRUE(fs::exists(m_folder / "Pisces.jpg"));
+    EXPECT_EQ(fs::exists("/dev/Pisces.jpg"), devHadPicture);
+}
+
+TEST_F(OrbiluneReport, AWriteProtectedReportIsNotReplaced)
+{
+    const std::filesystem::path path = m_folder / "kept.html";
+    std::ofstream(path) << "kept";
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read);
+    const Outcome run = report({"--birth", "7.3.1985", "--sections", "zodiac", "--output", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("защищен от записи"), std::string::npos) << run.err;
+    EXPECT_EQ(Read(path), "kept");
 }
 
 }  // namespace

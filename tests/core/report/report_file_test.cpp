@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +147,53 @@ TEST(ReportFile, PictureBesideTheReportHoldsTheJpegUnchanged)
     EXPECT_EQ(FolderOf("report.html"), ".");
     EXPECT_EQ(FolderOf("/report.html"), "/");
     EXPECT_FALSE(ExportSignPicture(10, dir / "missing").ok);
+}
+
+// A signal that ends the program during a write takes the temporary file with it. The write runs
+// in a child process that sends itself SIGTERM as soon as the temporary file exists.
+TEST(ReportFile, ATerminatedWriteLeavesNoTemporaryFile)
+{
+    Scratch scratch;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        RemoveUnfinishedTemporaryFileOnSignals();
+        SetTemporaryFileObserver([](const std::string&) { ::raise(SIGTERM); });
+        WriteFileSafely(scratch / "report.html", "bytes");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_TRUE(scratch.Names().empty()) << scratch.Names().front();
+}
+
+// Reasons are Russian even for the rarer errors: too many open files here.
+TEST(ReportFile, TooManyOpenFilesIsSaidInRussian)
+{
+    Scratch scratch;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit none{3, 3};  // standard input, output and error only
+        ::setrlimit(RLIMIT_NOFILE, &none);
+        const WriteOutcome outcome = WriteFileSafely(scratch / "report.html", "bytes");
+        ::_exit(!outcome.ok && outcome.message.find("открыто слишком много файлов") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(scratch.Names().empty());
+}
+
+TEST(ReportFile, ThePicturesPlaceBesideTheReport)
+{
+    Scratch scratch;
+    EXPECT_EQ(PictureBesideReport(scratch / "report.html", 12).folder, scratch.path());
+    EXPECT_FALSE(PictureBesideReport(scratch / "report.html", 12).clashes);
+    EXPECT_TRUE(PictureBesideReport(scratch / "Pisces.jpg", 12).clashes);
+    EXPECT_FALSE(PictureBesideReport(scratch / "Pisces.jpg", 1).clashes);
+    EXPECT_TRUE(PictureBesideReport("Aries.jpg", 1).clashes);
+    EXPECT_EQ(PictureBesideReport("Aries.jpg", 1).folder, ".");
+    EXPECT_TRUE(PictureBesideReport("/dev/null", 1).folder.empty());
 }
 
 }  // namespace

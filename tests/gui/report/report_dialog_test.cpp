@@ -207,6 +207,15 @@ private slots:
         QCOMPARE(read(QStringLiteral("Pisces.jpg")),
                  QByteArray(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
         QVERIFY(dialog()->isVisible());  // the dialog stays open
+
+        // A report named like the picture: refused with a message, nothing written.
+        m_messages.clear();
+        QFile::remove(m_folder->filePath(QStringLiteral("Pisces.jpg")));
+        m_answer = m_folder->filePath(QStringLiteral("Pisces.jpg"));
+        create();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages.first().contains(QStringLiteral("другим именем")));
+        QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("Pisces.jpg"))));
     }
 
     void selectAllInTextAndTheSameBytesFromTheCommandLine()
