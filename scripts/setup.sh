@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Orbilune need, when any is missing.
+# Installs the Debian packages that building and testing Orbilune need, when any is missing;
+# further packages a script needs are given as arguments.
 # Runs apt-get through sudo when not started as root.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core)
+packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

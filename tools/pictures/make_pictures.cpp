@@ -4,7 +4,8 @@
 //
 //   build/tools/make_pictures <repository>
 //
-// It writes core/horoscope/pictures/<Sign>.jpg and gui/main/icons/orbilune.png.
+// It writes core/horoscope/pictures/<Sign>.jpg and gui/main/icons/orbilune.png (256 x 256),
+// orbilune-48.png and orbilune-128.png.
 
 #include <QColor>
 #include <QFont>
@@ -274,6 +275,13 @@ int main(int argc, char** argv)
                              QStringLiteral(".jpg")) &&
              ok;
     ok = Icon(root + QStringLiteral("/gui/main/icons/orbilune.png")) && ok;
+    // The smaller sizes a desktop menu asks for, scaled down from the drawing.
+    const QImage icon(root + QStringLiteral("/gui/main/icons/orbilune.png"));
+    for (int size : {48, 128}) {
+        ok = icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                 .save(root + QStringLiteral("/gui/main/icons/orbilune-%1.png").arg(size), "PNG") &&
+             ok;
+    }
     if (!ok)
         std::fprintf(stderr, "make_pictures: a picture could not be written\n");
     return ok ? 0 : 1;
