@@ -17,6 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orbilune.example.org)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)           # orbilune_3.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)            # the libraries' packages, worked out by dpkg-shlibdeps
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")  # Qt's own words in Russian
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -6,6 +6,7 @@
 
 #include "gui/appearance/themes.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/type_scale.h"
 
 namespace orbilune {
 
@@ -15,6 +16,7 @@ ThemeDialog::ThemeDialog(std::function<QString&()> currentSkin, QWidget* parent)
     setObjectName(QStringLiteral("FormOpSkin"));
     setWindowTitle(QStringLiteral("Выбор темы"));
     setFixedSize(222, 116);
+    SetPixelSize(this, type_scale::kBase);
 
     m_box = new QComboBox(this);
     m_box->setObjectName(QStringLiteral("CBSkin"));
@@ -22,16 +24,16 @@ ThemeDialog::ThemeDialog(std::function<QString&()> currentSkin, QWidget* parent)
     m_box->setInsertPolicy(QComboBox::NoInsert);
     m_box->addItems(ThemeChoices());
     m_box->setMaxVisibleItems(19);
-    m_box->setGeometry(10, 20, 120, 24);
+    m_box->setGeometry(10, 20, 112, 24);
 
     auto* apply = new QPushButton(QStringLiteral("Применить"), this);
     apply->setObjectName(QStringLiteral("BApply"));
-    apply->setGeometry(136, 19, 78, 26);
+    apply->setGeometry(128, 19, 86, 26);
     connect(apply, &QPushButton::clicked, this, &ThemeDialog::applyChosenTheme);
 
     auto* exit = new QPushButton(QStringLiteral("Выход"), this);
     exit->setObjectName(QStringLiteral("BExit"));
-    exit->setGeometry(136, 80, 78, 26);
+    exit->setGeometry(128, 80, 86, 26);
     connect(exit, &QPushButton::clicked, this, &ThemeDialog::close);
 }
 

@@ -123,12 +123,14 @@ ThemeLook LoadTheme(const QString& name)
     return look;
 }
 
+QString PlainStyleSheet() { return QStringLiteral("QComboBox { combobox-popup: 0; }"); }
+
 bool ApplyTheme(const QString& name)
 {
     const PlainLook& plain = Plain();
     const ThemeLook look = LoadTheme(name);
     if (!look.valid()) {
-        qApp->setStyleSheet(QString());
+        qApp->setStyleSheet(PlainStyleSheet());
         QApplication::setStyle(QStyleFactory::create(plain.style));
         QApplication::setPalette(plain.palette);
         return false;

@@ -25,6 +25,10 @@ struct ThemeLook {
 };
 ThemeLook LoadTheme(const QString& name);
 
+// The style sheet of the plain look: only the rule that drop-down lists show their own number of
+// rows.
+QString PlainStyleSheet();
+
 // Applies a theme to every window of the program at once. "Нет темы" and any name that is not a
 // built-in theme give the plain look. Returns whether a built-in theme was applied.
 bool ApplyTheme(const QString& name);

@@ -17,6 +17,7 @@ BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent) { setAttribute
 
 void BiorhythmChart::showAround(const CivilDate& birth, const CivilDate& chosen, CycleSet cycles)
 {
+    m_birth = birth;
     m_points.clear();
     for (int k = -kDaysEachWay; k <= kDaysEachWay; ++k) {
         const CivilDate date = AddDays(chosen, k);
@@ -36,7 +37,7 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF plot = QRectF(rect()).adjusted(30, 8, -22, -22);
+    const QRectF plot = QRectF(rect()).adjusted(40, 8, -22, -22);
     const int days = 2 * kDaysEachWay;
     auto xOf = [&](int k) { return plot.left() + plot.width() * k / days; };
     auto yOf = [&](double percent) { return plot.bottom() - plot.height() * percent / 100.0; };
@@ -50,7 +51,9 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
         painter.setPen(QPen(palette().color(QPalette::Mid), 1, level == 50 ? Qt::SolidLine : Qt::DotLine));
         painter.drawLine(QPointF(plot.left(), yOf(level)), QPointF(plot.right(), yOf(level)));
         painter.setPen(text);
-        painter.drawText(QRectF(0, yOf(level) - 7, 26, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
+        painter.drawText(QRectF(0, yOf(level) - 7, 36, 14),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(level) + QStringLiteral(" %"));
     }
 
     // Day labels every five days, the chosen day in the middle.
@@ -68,12 +71,15 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
 
     // The curves, from the same calculation as the gauges.
     std::array<QPainterPath, 3> curves;
+    // The curves begin on the birth day: before it there is nothing to draw.
     for (int k = 0; k <= days; ++k) {
-        const BiorhythmValues& v = m_points[static_cast<std::size_t>(k)].values;
+        const Point& p = m_points[static_cast<std::size_t>(k)];
+        if (p.date < m_birth)
+            continue;
         for (Cycle c : kCycles) {
-            const QPointF point(xOf(k), yOf(v.percentOf(c)));
+            const QPointF point(xOf(k), yOf(p.values.percentOf(c)));
             auto& path = curves[static_cast<std::size_t>(c)];
-            k == 0 ? path.moveTo(point) : path.lineTo(point);
+            path.elementCount() == 0 ? path.moveTo(point) : path.lineTo(point);
         }
     }
     for (Cycle c : kCycles) {

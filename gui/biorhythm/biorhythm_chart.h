@@ -42,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    CivilDate m_birth;
     std::vector<Point> m_points;
     std::vector<CycleCrossing> m_crossings;
 };

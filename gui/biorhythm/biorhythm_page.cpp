@@ -10,20 +10,24 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "gui/biorhythm/biorhythm_chart.h"
 #include "gui/widgets/hidden_messages.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/type_scale.h"
 #include "platform/qt_conversions.h"
 
 namespace orbilune {
 
-QPixmap TrendArrow(bool rising)
+QPixmap TrendArrow(bool rising, const QColor& colour, qreal pixelRatio)
 {
-    QPixmap arrow(20, 20);
+    QPixmap arrow(QSize(20, 20) * pixelRatio);
+    arrow.setDevicePixelRatio(pixelRatio);
     arrow.fill(Qt::transparent);
     QPainter painter(&arrow);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // Drawn rising; the falling arrow is its mirror image top to bottom.
     if (!rising) {
         painter.translate(0, 20);
@@ -41,8 +45,6 @@ QPixmap TrendArrow(bool rising)
 BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("BiorhythmPage"));
-    m_up = TrendArrow(true);
-    m_down = TrendArrow(false);
 
     auto* heading = new QLabel(QStringLiteral("Биологические ритмы:"), this);
     heading->setObjectName(QStringLiteral("LInfoBio"));
@@ -64,7 +66,17 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setGridVisible(true);
     m_calendar->setSelectedDate(today);
+    m_calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));  // Russian month and day names
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &BiorhythmPage::calendarChanged);
+    // Paging to another month takes the same day there, so the values always belong to a date
+    // that is shown and selected.
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QDate selected = m_calendar->selectedDate();
+        if (selected.year() == year && selected.month() == month)
+            return;
+        const QDate first(year, month, 1);
+        m_calendar->setSelectedDate(first.addDays(std::min(selected.day(), first.daysInMonth()) - 1));
+    });
 
     m_yearsLived = new QLabel(QStringLiteral("Лет прожито:"), this);
     m_yearsLived->setObjectName(QStringLiteral("LLetPr"));
@@ -79,11 +91,13 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
     cyclesCaption->setGeometry(288, 124, 240, 18);
     m_programCycles = new QRadioButton(QStringLiteral("Циклы программы (23,69 / 28,43 / 33,16 дня)"), this);
     m_programCycles->setObjectName(QStringLiteral("RadioProgramCycles"));
-    m_programCycles->setGeometry(282, 146, 258, 20);
+    m_programCycles->setGeometry(280, 146, 260, 20);
+    SetPixelSize(m_programCycles, type_scale::kChoice);
     m_programCycles->setChecked(true);
     m_classicCycles = new QRadioButton(QStringLiteral("Классические циклы (23 / 28 / 33 дня)"), this);
     m_classicCycles->setObjectName(QStringLiteral("RadioClassicCycles"));
-    m_classicCycles->setGeometry(282, 170, 258, 20);
+    m_classicCycles->setGeometry(280, 170, 260, 20);
+    SetPixelSize(m_classicCycles, type_scale::kChoice);
     connect(m_classicCycles, &QRadioButton::toggled, this, [this](bool classic) {
         const CycleSet chosen = classic ? CycleSet::Classic : CycleSet::Program;
         if (chosen == m_cycles)
@@ -129,9 +143,10 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
         caption->setObjectName(QString::fromLatin1(captionNames[i]));
         caption->setFont(bold);
         caption->setGeometry(348, y, 150, 20);
-        QPalette legend = caption->palette();
-        legend.setColor(QPalette::WindowText, CycleColour(kCycles[static_cast<std::size_t>(i)]));
-        caption->setPalette(legend);
+        // The legend of the chart: in the curve's colour whatever the theme (a style sheet of the
+        // label's own outranks the theme's text colour).
+        caption->setStyleSheet(
+            QStringLiteral("color: %1;").arg(CycleColour(kCycles[static_cast<std::size_t>(i)]).name()));
     }
 
     m_critical = new QLabel(this);
@@ -141,6 +156,7 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
     m_chart = new BiorhythmChart(this);
     m_chart->setObjectName(QStringLiteral("BioChart"));
     m_chart->setGeometry(8, 340, 526, 164);
+    drawArrows();
 }
 
 void BiorhythmPage::setBirthDate(const CivilDate& birth) { m_birth = birth; }
@@ -185,6 +201,7 @@ void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCapt
     for (Cycle c : kCycles) {
         const auto i = static_cast<std::size_t>(c);
         m_gauges[i]->setValue(static_cast<int>(values.percentOf(c)));
+        m_arrowRising[i] = values.risingOf(c);
         m_arrows[i]->setPixmap(values.risingOf(c) ? m_up : m_down);
         m_percents[i]->setText(ToQString(FormatPercent(values.percentOf(c), separator)) + QLatin1Char('%'));
     }
@@ -192,6 +209,27 @@ void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCapt
         ToQString(CriticalDaysCaption(CriticalDaysOfMonth(m_birth, date.month(), date.year(), m_cycles))));
     m_chart->showAround(m_birth, ToCivil(date), m_cycles);
     emit computed(values);
+}
+
+// The trend arrows are drawn in the page's text colour, at the screen's pixel ratio: afresh when
+// the theme or the screen changes.
+void BiorhythmPage::drawArrows()
+{
+    const QColor colour = palette().color(QPalette::WindowText);
+    const qreal ratio = devicePixelRatioF();
+    m_up = TrendArrow(true, colour, ratio);
+    m_down = TrendArrow(false, colour, ratio);
+    for (std::size_t i = 0; i < m_arrows.size(); ++i) {
+        if (m_arrows[i] != nullptr && !m_arrows[i]->pixmap().isNull())
+            m_arrows[i]->setPixmap(m_arrowRising[i] ? m_up : m_down);
+    }
+}
+
+void BiorhythmPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        drawArrows();
+    QWidget::changeEvent(event);
 }
 
 bool BiorhythmPage::eventFilter(QObject* watched, QEvent* event)

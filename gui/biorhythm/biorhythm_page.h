@@ -18,8 +18,9 @@ namespace orbilune {
 
 class BiorhythmChart;
 
-// The trend pictures of the gauges: a black diagonal arrow pointing up or down to the right.
-QPixmap TrendArrow(bool rising);
+// The trend pictures of the gauges: a diagonal arrow pointing up or down to the right, in
+// `colour`, for a screen of `pixelRatio`.
+QPixmap TrendArrow(bool rising, const QColor& colour, qreal pixelRatio = 1.0);
 
 // The biorhythm page of the main window: the calendar, the years and days lived, a gauge, an
 // arrow and a percent per cycle, and the chart of the days around the calendar's date. Given the
@@ -54,12 +55,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void calendarChanged();
     // The page for `date`: days lived in `daysCaption` (with %1), years lived up to `year`.
     void showFor(const QDate& date, int year, const QString& daysCaption);
     void gaugeClicked(int gauge);
+    void drawArrows();
 
     CivilDate m_birth;
     CycleSet m_cycles = CycleSet::Program;
@@ -74,6 +77,7 @@ private:
     QLabel* m_critical = nullptr;
     std::array<QProgressBar*, 3> m_gauges{};
     std::array<QLabel*, 3> m_arrows{};
+    std::array<bool, 3> m_arrowRising{};
     std::array<QLabel*, 3> m_percents{};
     BiorhythmChart* m_chart = nullptr;
     std::array<bool, 3> m_gaugeMarks{};

@@ -8,19 +8,22 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "gui/widgets/clickable_label.h"
 
 namespace orbilune {
 
-QPixmap MakerBanner()
+QPixmap MakerBanner(qreal pixelRatio)
 {
-    QPixmap banner(217, 46);
+    QPixmap banner(QSize(217, 46) * pixelRatio);
+    banner.setDevicePixelRatio(pixelRatio);
     QPainter painter(&banner);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 217, 46);
     sky.setColorAt(0, QColor(12, 20, 52));
     sky.setColorAt(1, QColor(40, 58, 112));
-    painter.fillRect(banner.rect(), sky);
+    painter.fillRect(QRect(0, 0, 217, 46), sky);
     // A crescent on the left, the maker's name beside it.
     QPainterPath moon;
     moon.addEllipse(QPointF(24, 23), 15, 15);
@@ -61,10 +64,11 @@ AboutWindow::AboutWindow(QWidget* parent) : AuxiliaryWindow(parent)
         QFont underlined = textFont;
         underlined.setUnderline(true);
         l->setFont(underlined);
+        // Only the address itself is clickable, in the theme's link colour (a style sheet of the
+        // label's own, since the theme's text colour would outrank its palette).
+        geometry.setWidth(std::min(geometry.width(), QFontMetrics(underlined).horizontalAdvance(text) + 2));
         l->setGeometry(geometry);
-        QPalette palette = l->palette();
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
-        l->setPalette(palette);
+        l->setStyleSheet(QStringLiteral("color: palette(link);"));
         return l;
     };
 
@@ -97,7 +101,7 @@ AboutWindow::AboutWindow(QWidget* parent) : AuxiliaryWindow(parent)
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ProgramIcon"));
     logo->setGeometry(12, 241, 217, 46);
-    logo->setPixmap(MakerBanner());
+    logo->setPixmap(MakerBanner(devicePixelRatioF()));
 
     auto* ok = new QPushButton(QStringLiteral("Выход"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

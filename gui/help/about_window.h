@@ -12,8 +12,8 @@ inline const QString kMakerSiteUrl = QStringLiteral("https://orbilune.example.or
 inline const QString kMakerEmail = QStringLiteral("orbilune@example.org");
 inline const QString kToolkitSiteUrl = QStringLiteral("https://www.qt.io");
 
-// The maker's banner, 217 x 46, drawn by the program.
-QPixmap MakerBanner();
+// The maker's banner, 217 x 46, drawn by the program for a screen of `pixelRatio`.
+QPixmap MakerBanner(qreal pixelRatio = 1.0);
 
 // The About window (form FormAbout), "О программе": the name, the version and three links
 // opened through the desktop.

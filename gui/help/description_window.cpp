@@ -1,11 +1,14 @@
 #include "gui/help/description_window.h"
 
 #include <QFrame>
+#include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <string_view>
+
+#include "gui/widgets/type_scale.h"
 
 namespace orbilune {
 namespace embedded {
@@ -41,21 +44,26 @@ DescriptionWindow::DescriptionWindow(QWidget* parent) : AuxiliaryWindow(parent)
     setWindowTitle(QStringLiteral("Описание"));
     setFixedSize(548, 422);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("PageControl"));
-    m_tabs->setGeometry(0, 0, 548, 391);
-    m_tabs->setUsesScrollButtons(true);
-    QFont textFont = font();
-    textFont.setPixelSize(13);
+    // All fifteen captions at once, as a list beside the text; every page keeps its own place.
+    SetPixelSize(this, type_scale::kBase);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("PageControl"));
+    m_list->setGeometry(6, 6, 138, 381);
+    m_list->setSpacing(4);
+    m_pages = new QStackedWidget(this);
+    m_pages->setGeometry(150, 6, 392, 381);
     for (int i = 0; i < kTabCount; ++i) {
-        auto* text = new QTextEdit(m_tabs);
+        m_list->addItem(QString::fromUtf8(kCaptions[i]));
+        auto* text = new QTextEdit(m_pages);
         text->setObjectName(QStringLiteral("EDes%1").arg(i + 1));
         text->setReadOnly(true);
-        text->setFont(textFont);
+        SetPixelSize(text, type_scale::kReading);
         const std::string_view body = embedded::kDescriptionTabs[i];
         text->setPlainText(QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())));
-        m_tabs->addTab(text, QString::fromUtf8(kCaptions[i]));
+        m_pages->addWidget(text);
     }
+    connect(m_list, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    m_list->setCurrentRow(0);
 
     auto* splitter = new QFrame(this);
     splitter->setFrameShape(QFrame::HLine);
@@ -66,5 +74,11 @@ DescriptionWindow::DescriptionWindow(QWidget* parent) : AuxiliaryWindow(parent)
     exit->setGeometry(548 - 91 - 8, 395, 91, 25);
     connect(exit, &QPushButton::clicked, this, &DescriptionWindow::close);
 }
+
+int DescriptionWindow::currentPage() const { return m_pages->currentIndex(); }
+
+void DescriptionWindow::showPage(int page) { m_list->setCurrentRow(page); }
+
+QTextEdit* DescriptionWindow::pageText(int page) const { return qobject_cast<QTextEdit*>(m_pages->widget(page)); }
 
 }  // namespace orbilune

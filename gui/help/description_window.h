@@ -2,7 +2,9 @@
 
 #include "gui/widgets/auxiliary_window.h"
 
-class QTabWidget;
+class QListWidget;
+class QStackedWidget;
+class QTextEdit;
 
 namespace orbilune {
 
@@ -16,10 +18,15 @@ public:
     static constexpr int kTabCount = 15;
 
     explicit DescriptionWindow(QWidget* parent = nullptr);
-    QTabWidget* tabs() const { return m_tabs; }
+    // The list of the fifteen captions, and the text of a page.
+    QListWidget* list() const { return m_list; }
+    int currentPage() const;
+    void showPage(int page);
+    QTextEdit* pageText(int page) const;
 
 private:
-    QTabWidget* m_tabs = nullptr;
+    QListWidget* m_list = nullptr;
+    QStackedWidget* m_pages = nullptr;
 };
 
 }  // namespace orbilune

@@ -33,22 +33,22 @@ Window* AuxiliaryWindows::ensure(std::unique_ptr<Window>& slot, Make make)
 
 ReportDialog* AuxiliaryWindows::reportDialog()
 {
-    return ensure(m_report, [this] { return std::make_unique<ReportDialog>(m_reportSource); });
+    return ensure(m_report, [this] { return std::make_unique<ReportDialog>(m_reportSource, m_owner); });
 }
 
 ThemeDialog* AuxiliaryWindows::themeDialog()
 {
-    return ensure(m_themes, [this] { return std::make_unique<ThemeDialog>(m_currentTheme); });
+    return ensure(m_themes, [this] { return std::make_unique<ThemeDialog>(m_currentTheme, m_owner); });
 }
 
 AboutWindow* AuxiliaryWindows::aboutWindow()
 {
-    return ensure(m_about, [] { return std::make_unique<AboutWindow>(); });
+    return ensure(m_about, [this] { return std::make_unique<AboutWindow>(m_owner); });
 }
 
 DescriptionWindow* AuxiliaryWindows::descriptionWindow()
 {
-    return ensure(m_description, [] { return std::make_unique<DescriptionWindow>(); });
+    return ensure(m_description, [this] { return std::make_unique<DescriptionWindow>(m_owner); });
 }
 
 }  // namespace orbilune

@@ -16,9 +16,9 @@ class DescriptionWindow;
 class ThemeDialog;
 
 // The four windows the main window opens over itself: the report dialog, the theme chooser,
-// About and Description. Each is made the first time it is asked for (or by makeAll, right after
-// the main window is on screen) and then kept for the whole run. They are not children of the
-// main window, since the main window is disabled while one of them is open.
+// About and Description. Each is made the first time it is asked for and then kept for the whole
+// run. Each is owned by the main window: the window manager keeps it in front of the main window,
+// and it goes when the main window goes.
 class AuxiliaryWindows {
 public:
     // `reportSource` is what the report dialog reads; `currentTheme` the main window's record

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/main/main_window.h"
+#include "gui/widgets/translations.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(nullptr);
     for (const std::string& message : HeldBack())
         std::fprintf(stderr, "%s\n", message.c_str());
+    orbilune::InstallRussianTranslations();
     QApplication::setApplicationName(QStringLiteral("Orbilune"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));
 

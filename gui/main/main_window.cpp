@@ -22,10 +22,10 @@
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
 #include "gui/widgets/clickable_label.h"
-#include "gui/widgets/fit_text.h"
 #include "gui/widgets/hidden_messages.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/resources.h"
+#include "gui/widgets/type_scale.h"
 #include "platform/qt_conversions.h"
 
 namespace orbilune {
@@ -71,6 +71,8 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
     ApplyTheme(m_currentTheme);
     setWindowTitle(QStringLiteral("Orbilune - ") + QLocale().toString(m_today, QLocale::ShortFormat));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbilune.png")));
+    // A window of fixed size: the window manager offers no maximise button.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     BuildMainWindowUi(this, m_ui);
     connectControls();
@@ -121,17 +123,28 @@ void MainWindow::connectControls()
     for (QAction* exit : {m_ui.menuExit, m_ui.popupExit})
         connect(exit, &QAction::triggered, qApp, &QApplication::quit);
 
-    connect(m_ui.page, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        // The text's own commands (copy, select all), then the window's.
-        QMenu* menu = m_ui.page->createStandardContextMenu();
-        menu->addSeparator();
-        menu->addActions(m_ui.popup->actions());
-        menu->exec(m_ui.page->viewport()->mapToGlobal(at));
-        delete menu;
-    });
+    // A text box offers its own commands (copy, select all; in Russian), then the window's.
+    for (QTextEdit* box : {m_ui.page, m_ui.joke, m_ui.faults, m_ui.colours, m_ui.famous}) {
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
+            QMenu* menu = contextMenuOf(box);
+            menu->exec(box->viewport()->mapToGlobal(at));
+            delete menu;
+        });
+    }
 }
 
 void MainWindow::openOver(QWidget* window) { static_cast<AuxiliaryWindow*>(window)->openOver(this); }
+
+bool MainWindow::takesInput() const { return centralWidget()->isEnabled() && menuWidget()->isEnabled(); }
+
+QMenu* MainWindow::contextMenuOf(QTextEdit* box) const
+{
+    QMenu* menu = box->createStandardContextMenu();
+    menu->addSeparator();
+    menu->addActions(m_ui.popup->actions());
+    return menu;
+}
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
@@ -196,7 +209,6 @@ void MainWindow::showPassResults(const MainPageTexts& t)
     auto put = [this](Page page, const std::string& text) {
         ClickableLabel* label = m_ui.labels[static_cast<std::size_t>(page)];
         label->setText(ToQString(text));
-        FitFontToWidth(label, label->text(), MainWindowUi::kSummaryValueWidth, 13);
     };
     put(Page::NameNumber, t.nameNumber);
     put(Page::Biorhythms, t.biorhythm);
@@ -315,7 +327,6 @@ void MainWindow::chooseCycles(CycleSet cycles)
     const BiorhythmValues start = ComputeBiorhythms(m_profile.birthDate(), ToCivil(m_today), cycles);
     ClickableLabel* label = m_ui.labels[static_cast<std::size_t>(Page::Biorhythms)];
     label->setText(ToQString(BiorhythmSummary(start, LocaleDecimalSeparator())));
-    FitFontToWidth(label, label->text(), MainWindowUi::kSummaryValueWidth, 13);
 }
 
 }  // namespace orbilune

@@ -12,6 +12,7 @@
 #include "gui/main/page_commands.h"
 
 class QMenu;
+class QTextEdit;
 
 namespace orbilune {
 
@@ -52,6 +53,9 @@ public:
     // The program calls it right after the main window is on screen.
     void createAuxiliaryWindows() { m_windows.makeAll(); }
 
+    // False while an auxiliary window is open over this one: its controls and menus are disabled.
+    bool takesInput() const;
+
     // Opens a page as its navigation button, pop-up item or summary label does.
     void openPage(Page page, PageOrigin origin);
 
@@ -71,6 +75,12 @@ private:
     void openBiorhythmPage();
     BiorhythmPage* biorhythmPage();
     void openOver(QWidget* window);
+
+public:
+    // The pop-up menu of a text box of the window: its own commands, then the window's.
+    QMenu* contextMenuOf(QTextEdit* box) const;
+
+private:
     void chooseCycles(CycleSet cycles);
 
     Clock m_clock;

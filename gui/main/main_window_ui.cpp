@@ -11,19 +11,26 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "core/base/calendar.h"
 #include "core/profile/calculation_pass.h"
 #include "gui/widgets/clickable_label.h"
-#include "gui/widgets/fit_text.h"
+#include "gui/widgets/type_scale.h"
 #include "platform/qt_conversions.h"
 
 namespace orbilune {
 namespace {
 
-// The caption column of the summary rows inside their 337-pixel group box.
-constexpr int kSummaryCaptionWidth = 124;
+// The two columns of the page: the summary on the left, the entry and the boxes on the right.
+constexpr int kLeftX = 8;
+constexpr int kLeftWidth = 331;
+constexpr int kRightX = 346;
+constexpr int kRightWidth = 191;
+// The caption column of the summary rows, and where the values begin.
+constexpr int kSummaryCaptionWidth = 116;
+constexpr int kSummaryValueX = 8 + kSummaryCaptionWidth + 4;
 
 const char* const kMonthNames[12] = {
     "Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
@@ -34,8 +41,15 @@ QTextEdit* MakeTextBox(QWidget* parent, const char* name, bool readOnly, QRect g
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(readOnly);
     box->setAcceptRichText(false);
+    box->document()->setDocumentMargin(2);
     box->setGeometry(geometry);
     return box;
+}
+
+// The height of a text box that shows exactly `lines` whole lines of its font.
+int HeightForLines(const QTextEdit* box, int lines)
+{
+    return lines * QFontMetrics(box->font()).lineSpacing() + 2 * 2 + 2 * box->frameWidth();
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect geometry)
@@ -43,8 +57,18 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRe
     auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
     group->setObjectName(QString::fromLatin1(name));
     group->setGeometry(geometry);
-    FitFontToWidth(group, group->title(), geometry.width() - 22, 11);
+    SetPixelSize(group, type_scale::kGroupTitle);
     return group;
+}
+
+// A group on the right holding one text box of `lines` whole lines; returns the group's bottom.
+int PlaceTextGroup(QGroupBox* group, QTextEdit* box, int top, int lines)
+{
+    SetPixelSize(box, type_scale::kBase);
+    const int height = HeightForLines(box, lines);
+    box->setGeometry(6, 18, kRightWidth - 12, height);
+    group->setGeometry(kRightX, top, kRightWidth, 18 + height + 5);
+    return top + group->height();
 }
 
 QAction* MakeAction(QMenu* menu, std::string_view name, std::string_view caption, QKeySequence shortcut = {})
@@ -58,13 +82,13 @@ QAction* MakeAction(QMenu* menu, std::string_view name, std::string_view caption
 // "Навигация" and "Дополнительно:": a button per page, every one but "Главная" disabled.
 void BuildNavigation(QWidget* panel, MainWindowUi& ui)
 {
-    QGroupBox* boxes[2] = {MakeGroup(panel, "GNav", "Навигация", QRect(4, 4, 112, 362)),
-                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(4, 372, 112, 120))};
+    QGroupBox* boxes[2] = {MakeGroup(panel, "GNav", "Навигация", QRect(3, 4, 114, 362)),
+                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(3, 372, 114, 120))};
     for (const PageCommand& command : kPageCommands) {
         auto* button = new QPushButton(ToQString(command.buttonCaption), boxes[command.buttonPlace.extra ? 1 : 0]);
         button->setObjectName(ToQString(command.buttonName));
-        button->setGeometry(5, command.buttonPlace.y, 102, command.buttonPlace.height);
-        FitFontToWidth(button, button->text(), 94, 11);
+        button->setGeometry(2, command.buttonPlace.y, 110, command.buttonPlace.height);
+        SetPixelSize(button, type_scale::kNavigation);
         button->setEnabled(command.page == Page::Main);
         ui.buttons[static_cast<std::size_t>(command.page)] = button;
     }
@@ -73,9 +97,9 @@ void BuildNavigation(QWidget* panel, MainWindowUi& ui)
 // The summary of every reading: a plain caption and a clickable label per row.
 QGroupBox* BuildSummary(QWidget* info, MainWindowUi& ui)
 {
-    auto* summary = MakeGroup(info, "GMain", "Основная информация:", QRect(8, 8, 337, 377));
+    auto* summary = MakeGroup(info, "GMain", "Основная информация:", QRect(kLeftX, 8, kLeftWidth, 377));
     QFont rowFont = summary->font();
-    rowFont.setPixelSize(13);
+    rowFont.setPixelSize(type_scale::kSummary);
     QFont underlined = rowFont;
     underlined.setUnderline(true);
     int row = 0;
@@ -86,11 +110,16 @@ QGroupBox* BuildSummary(QWidget* info, MainWindowUi& ui)
         auto* caption = new QLabel(ToQString(command.rowCaption), summary);
         caption->setFont(rowFont);
         caption->setGeometry(8, y, kSummaryCaptionWidth, 20);
-        FitFontToWidth(caption, caption->text(), kSummaryCaptionWidth, 13);
         auto* label = new ClickableLabel(ToQString(command.labelCaption), summary);
         label->setObjectName(ToQString(command.labelName));
         label->setFont(underlined);
-        label->setGeometry(8 + kSummaryCaptionWidth + 4, y, MainWindowUi::kSummaryValueWidth, 20);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(kSummaryValueX, y + 3, MainWindowUi::kSummaryValueWidth, 17);
+        // The last row, the biorhythm percents, may take a second line at the foot of the box.
+        if (command.page == Page::Biorhythms) {
+            label->setWordWrap(true);
+            label->setFixedHeight(2 * QFontMetrics(underlined).lineSpacing() + 2);
+        }
         ui.labels[static_cast<std::size_t>(command.page)] = label;
     }
     return summary;
@@ -99,22 +128,20 @@ QGroupBox* BuildSummary(QWidget* info, MainWindowUi& ui)
 // Date, names, "Принять" and "Создать отчет".
 QGroupBox* BuildDataBox(QWidget* info, MainWindowUi& ui)
 {
-    auto* box = MakeGroup(info, "GData", "Дата рождения, имя и фамилия:", QRect(352, 8, 185, 145));
+    auto* box = MakeGroup(info, "GData", "Дата рождения, имя и фамилия:", QRect(kRightX, 8, kRightWidth, 145));
     ui.day = new QComboBox(box);
     ui.day->setObjectName(QStringLiteral("CBDay"));
-    ui.day->setGeometry(8, 24, 38, 22);
+    ui.day->setGeometry(8, 24, 40, 22);
     ui.day->setMaxVisibleItems(22);
     ui.month = new QComboBox(box);
     ui.month->setObjectName(QStringLiteral("CBMonth"));
-    ui.month->setGeometry(47, 24, 82, 22);
-    FitFontToWidth(ui.month, QStringLiteral("Сентябрь"), 82 - 32, 11);
+    ui.month->setGeometry(49, 24, 80, 22);
     ui.month->setMaxVisibleItems(12);
     for (const char* month : kMonthNames)
         ui.month->addItem(QString::fromUtf8(month));
     ui.year = new QComboBox(box);
     ui.year->setObjectName(QStringLiteral("CBYear"));
-    ui.year->setGeometry(130, 24, 49, 22);
-    FitFontToWidth(ui.year, QString::number(kLastBirthYear), 49 - 28, 11);
+    ui.year->setGeometry(130, 24, 53, 22);
     ui.year->setMaxVisibleItems(22);
     for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year)
         ui.year->addItem(QString::number(year));
@@ -123,19 +150,18 @@ QGroupBox* BuildDataBox(QWidget* info, MainWindowUi& ui)
     ui.name->setObjectName(QStringLiteral("EditName"));
     ui.name->setPlaceholderText(QStringLiteral("Имя"));
     ui.name->setMaxLength(kFirstNameMaxLength);
-    ui.name->setGeometry(8, 52, 169, 22);
+    ui.name->setGeometry(8, 52, 175, 22);
     ui.surname = new QLineEdit(box);
     ui.surname->setObjectName(QStringLiteral("EditSurname"));
     ui.surname->setPlaceholderText(QStringLiteral("Фамилия"));
-    ui.surname->setGeometry(8, 80, 169, 22);
+    ui.surname->setGeometry(8, 80, 175, 22);
 
     ui.accept = new QPushButton(QStringLiteral("Принять"), box);
     ui.accept->setObjectName(QStringLiteral("BMain"));
-    ui.accept->setGeometry(8, 110, 80, 25);
+    ui.accept->setGeometry(8, 110, 72, 25);
     ui.report = new QPushButton(QStringLiteral("Создать отчет"), box);
     ui.report->setObjectName(QStringLiteral("BReport"));
-    ui.report->setGeometry(92, 110, 87, 25);
-    FitFontToWidth(ui.report, ui.report->text(), 79, 11);
+    ui.report->setGeometry(84, 110, 99, 25);
     ui.report->setEnabled(false);
     return box;
 }
@@ -145,26 +171,36 @@ void BuildMainPage(QWidget* info, MainWindowUi& ui)
     QGroupBox* summary = BuildSummary(info, ui);
     QGroupBox* dataBox = BuildDataBox(info, ui);
 
-    auto* jokeBox = MakeGroup(info, "GJoke", "Шуточный гороскоп по граблям:", QRect(352, 160, 185, 81));
-    ui.joke = MakeTextBox(jokeBox, "EJoke", false, QRect(6, 18, 173, 57));
+    // The three small boxes show whole lines of their text (four, three and three), one under
+    // the other down to the picture; a font with taller lines gives the joke box a line less.
+    auto* jokeBox = MakeGroup(info, "GJoke", "Шуточный гороскоп по граблям:", QRect());
+    ui.joke = MakeTextBox(jokeBox, "EJoke", false, QRect());
     QPalette white = ui.joke->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
     ui.joke->setPalette(white);
+    auto* faultsBox = MakeGroup(info, "GMinus", "Недостатки:", QRect());
+    ui.faults = MakeTextBox(faultsBox, "EMinus", true, QRect());
+    auto* coloursBox = MakeGroup(info, "GColor", "Подходящие цвета:", QRect());
+    ui.colours = MakeTextBox(coloursBox, "EColor", true, QRect());
+    for (int jokeLines : {4, 3, 2}) {
+        int bottom = PlaceTextGroup(jokeBox, ui.joke, 158, jokeLines);
+        bottom = PlaceTextGroup(faultsBox, ui.faults, bottom + 4, 3);
+        bottom = PlaceTextGroup(coloursBox, ui.colours, bottom + 4, 3);
+        if (bottom <= 387)
+            break;
+    }
 
-    auto* faultsBox = MakeGroup(info, "GMinus", "Недостатки:", QRect(352, 248, 185, 65));
-    ui.faults = MakeTextBox(faultsBox, "EMinus", true, QRect(6, 18, 173, 41));
+    ui.famousBox = MakeGroup(info, "GFam", "Известные люди:", QRect(kLeftX, 392, kLeftWidth, 113));
+    ui.famous = MakeTextBox(ui.famousBox, "EFam", true, QRect());
+    SetPixelSize(ui.famous, type_scale::kBase);
+    const int famousLines = (89 - HeightForLines(ui.famous, 0)) / QFontMetrics(ui.famous->font()).lineSpacing();
+    ui.famous->setGeometry(6, 18, kLeftWidth - 12, HeightForLines(ui.famous, famousLines));
 
-    auto* coloursBox = MakeGroup(info, "GColor", "Подходящие цвета:", QRect(352, 320, 185, 65));
-    ui.colours = MakeTextBox(coloursBox, "EColor", true, QRect(6, 18, 173, 41));
-
-    ui.famousBox = MakeGroup(info, "GFam", "Известные люди:", QRect(8, 392, 337, 113));
-    ui.famous = MakeTextBox(ui.famousBox, "EFam", true, QRect(6, 18, 325, 89));
-
-    auto* pictureBox = MakeGroup(info, "GPic", "Изображение:", QRect(352, 392, 185, 113));
+    auto* pictureBox = MakeGroup(info, "GPic", "Изображение:", QRect(kRightX, 392, kRightWidth, 113));
     ui.picture = new QLabel(pictureBox);
     ui.picture->setObjectName(QStringLiteral("Image1"));
-    ui.picture->setGeometry(31, 16, 123, 92);
+    ui.picture->setGeometry((kRightWidth - 123) / 2, 16, 123, 92);
 
     ui.mainLayer = {dataBox, summary, ui.famousBox, faultsBox, coloursBox, jokeBox, pictureBox};
 }
@@ -206,9 +242,7 @@ void BuildMenus(QMainWindow* window, MainWindowUi& ui)
 
 void BuildMainWindowUi(QMainWindow* window, MainWindowUi& ui)
 {
-    QFont windowFont = window->font();
-    windowFont.setPixelSize(11);
-    window->setFont(windowFont);
+    SetPixelSize(window, type_scale::kBase);
 
     auto* client = new QWidget(window);
     client->setObjectName(QStringLiteral("Client"));
@@ -234,9 +268,7 @@ void BuildMainWindowUi(QMainWindow* window, MainWindowUi& ui)
     BuildMainPage(info, ui);
 
     ui.page = MakeTextBox(info, "EMain", true, QRect(1, 1, 542, 510));
-    QFont pageFont = ui.page->font();
-    pageFont.setPixelSize(13);
-    ui.page->setFont(pageFont);
+    SetPixelSize(ui.page, type_scale::kReading);
     ui.page->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui.page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui.page->setContextMenuPolicy(Qt::CustomContextMenu);

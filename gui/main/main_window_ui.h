@@ -24,7 +24,7 @@ class ClickableLabel;
 // Every control of the main window, made with its fixed pixel geometry by BuildMainWindowUi.
 // The builder only makes and places controls; the window connects them and fills them.
 struct MainWindowUi {
-    // Width of the value column of the summary rows: long values shrink their font to fit it.
+    // Width of the value column of the summary rows; the biorhythm percents may wrap once.
     static constexpr int kSummaryValueWidth = 195;
 
     QWidget* info = nullptr;         // PInfo: the main page layer, the text page, the biorhythm page

@@ -13,8 +13,8 @@
 
 #include "core/report/report_file.h"
 #include "gui/widgets/file_dialog.h"
-#include "gui/widgets/fit_text.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/type_scale.h"
 #include "platform/qt_conversions.h"
 
 namespace orbilune {
@@ -24,9 +24,7 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral("Создание отчета"));
     setFixedSize(367, 263);
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
+    SetPixelSize(this, type_scale::kBase);
 
     m_html = new QRadioButton(QStringLiteral("HTML-отчет"), this);
     m_html->setObjectName(QStringLiteral("RadioHTML"));
@@ -34,6 +32,8 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
     m_text = new QRadioButton(QStringLiteral("Текстовый отчет(*.TXT)"), this);
     m_text->setObjectName(QStringLiteral("RadioTXT"));
     m_text->setGeometry(180, 10, 180, 20);
+    SetPixelSize(m_html, type_scale::kChoice);
+    SetPixelSize(m_text, type_scale::kChoice);
 
     auto* info = new QLabel(QStringLiteral("Выберите пункты, которые войдут в отчет"), this);
     info->setObjectName(QStringLiteral("LInfo"));
@@ -42,21 +42,21 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
 
     // The section boxes: the picture beside the hint, then three columns of six, made in that
     // order so that Tab walks them column by column.
-    constexpr int kColumnX[3] = {10, 122, 226};
-    constexpr int kColumnWidth[3] = {112, 104, 136};
+    constexpr int kColumnX[3] = {8, 120, 228};
+    constexpr int kColumnWidth[3] = {110, 108, 134};
     auto inDialogOrder = kReportSections;
     std::sort(inDialogOrder.begin(), inDialogOrder.end(), [](const auto& a, const auto& b) {
         return std::pair(a.place.column, a.place.row) < std::pair(b.place.column, b.place.row);
     });
     for (const ReportSectionInfo& section : inDialogOrder) {
         auto* check = new QCheckBox(ToQString(section.caption), this);
+        SetPixelSize(check, type_scale::kChoice);
         check->setObjectName(ToQString(section.boxName));
         const DialogPlace place = section.place;
         if (place.column < 0) {
             check->setGeometry(244, 42, 118, 20);
         } else {
             check->setGeometry(kColumnX[place.column], 76 + place.row * 24, kColumnWidth[place.column], 20);
-            FitFontToWidth(check, check->text(), kColumnWidth[place.column] - 24, 11);
         }
         m_boxes[static_cast<std::size_t>(section.section)] = check;
     }

@@ -1,5 +1,9 @@
 #include "gui/widgets/message_box.h"
 
+#include <QLabel>
+
+#include <algorithm>
+
 namespace orbilune {
 namespace {
 
@@ -19,6 +23,15 @@ void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text
         return;
     }
     QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    // Wide enough for the longest line up to a limit, so that a line with an address in it is
+    // not broken in the middle of the address; longer lines wrap between words.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(std::min(widest + 8, 640));
+    }
     box.exec();
 }
 

@@ -4,10 +4,13 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include "gui/widgets/translations.h"
+
 namespace orbilune::testing {
 
 void PrepareWindowTests()
 {
+    InstallRussianTranslations();
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }

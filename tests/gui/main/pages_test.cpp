@@ -229,14 +229,15 @@ private slots:
         QCOMPARE(text("LPerEmot"), QStringLiteral("60,96%"));
         QCOMPARE(text("LPerIntel"), QStringLiteral("59,41%"));
         QCOMPARE(find<QProgressBar>("GauPhys")->value(), 63);
-        QCOMPARE(find<QLabel>("ImP")->pixmap().toImage(), TrendArrow(true).toImage());
+        const QColor ink = find<QWidget>("BiorhythmPage")->palette().color(QPalette::WindowText);
+        QCOMPARE(find<QLabel>("ImP")->pixmap().toImage(), TrendArrow(true, ink).toImage());
 
         // A date before the birth: nothing lived, all falling.
         find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2004, 1, 1));
         QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 0"));
         QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 0 лет"));
         QCOMPARE(text("LPerIntel"), QStringLiteral("0%"));
-        QCOMPARE(find<QLabel>("ImI")->pixmap().toImage(), TrendArrow(false).toImage());
+        QCOMPARE(find<QLabel>("ImI")->pixmap().toImage(), TrendArrow(false, ink).toImage());
 
         // A second opening does not compute again.
         find<QPushButton>("BNavMain")->click();
@@ -294,6 +295,28 @@ private slots:
         QCOMPARE(text("LBioRyt"), QStringLiteral("Физ-65,06% Эмоц-62,61% Инт-95,17% "));
         find<QPushButton>("BBio")->click();
         QVERIFY(find<QRadioButton>("RadioProgramCycles")->isChecked());
+    }
+
+    void pagingTheCalendarKeepsTheValuesOfAShownDate()
+    {
+        open(QDate(2026, 6, 15));
+        pass(15, 3, 1985, QStringLiteral("Иван"), QString());
+        find<QPushButton>("BBio")->click();
+        auto* calendar = find<QCalendarWidget>("BioCalendar");
+        calendar->setSelectedDate(QDate(2026, 1, 31));
+        // Paging a month on takes the same day there (or the month's last), and computes for it.
+        calendar->setCurrentPage(2026, 2);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 2, 28));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: %1").arg(DaysBetween({15, 3, 1985}, {28, 2, 2026})));
+        calendar->showNextMonth();
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 28));
+        // A new pass: the page goes back to the start day's day in the month shown, which is the
+        // month of the selected date, and shows the values of that date.
+        find<QPushButton>("BNavMain")->click();
+        find<QPushButton>("BMain")->click();
+        find<QPushButton>("BBio")->click();
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 15));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: %1").arg(DaysBetween({15, 3, 1985}, {15, 3, 2026})));
     }
 
     void biorhythmYearsAndLaterDates()

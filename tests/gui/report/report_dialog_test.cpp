@@ -104,7 +104,7 @@ private slots:
         QVERIFY(in<QAction>(m_window.get(), "PReport")->isEnabled());
         QTest::keyClick(m_window.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(dialog()->isVisible());
-        QVERIFY(!m_window->isEnabled());
+        QVERIFY(!m_window->takesInput());
     }
 
     void everyOpeningStartsAfresh()
@@ -123,7 +123,7 @@ private slots:
 
         QTest::mouseClick(in<QPushButton>(dialog(), "BExit"), Qt::LeftButton);
         QVERIFY(!dialog()->isVisible());
-        QVERIFY(m_window->isEnabled());
+        QVERIFY(m_window->takesInput());
 
         in<QAction>(m_window.get(), "MenuReport")->trigger();
         QVERIFY(in<QRadioButton>(dialog(), "RadioHTML")->isChecked());
@@ -131,12 +131,12 @@ private slots:
             QVERIFY(!box->isChecked());
         // Closed by the window system (Alt+F4): the main window takes input again too.
         dialog()->close();
-        QVERIFY(m_window->isEnabled());
+        QVERIFY(m_window->takesInput());
         in<QAction>(m_window.get(), "PReport")->trigger();
         QVERIFY(dialog()->isVisible());
         QTest::keyClick(dialog(), Qt::Key_Escape);
         QVERIFY(!dialog()->isVisible());
-        QVERIFY(m_window->isEnabled());
+        QVERIFY(m_window->takesInput());
     }
 
     void nothingSelected()

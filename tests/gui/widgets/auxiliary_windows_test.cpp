@@ -8,11 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -140,7 +140,7 @@ private slots:
     {
         store(QStringLiteral("Нет темы"));
         start();
-        QVERIFY(qApp->styleSheet().isEmpty());
+        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
         QCOMPARE(stored().toString(), QStringLiteral("Нет темы"));
     }
 
@@ -148,7 +148,7 @@ private slots:
     {
         store(QStringLiteral("c:\\Skins\\Mine"));
         start();
-        QVERIFY(qApp->styleSheet().isEmpty());
+        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
         QCOMPARE(stored().toString(), QStringLiteral("c:\\Skins\\Mine"));
     }
 
@@ -158,7 +158,7 @@ private slots:
         action("MenuSkins")->trigger();
         ThemeDialog* dialog = m_window->themeDialog();
         QVERIFY(dialog->isVisible());
-        QVERIFY(!m_window->isEnabled());
+        QVERIFY(!m_window->takesInput());
         QCOMPARE(in<QComboBox>(dialog, "CBSkin")->currentText(), QStringLiteral("Neutral"));
         QCOMPARE(in<QComboBox>(dialog, "CBSkin")->count(), 19);
         in<QComboBox>(dialog, "CBSkin")->setCurrentIndex(18);
@@ -169,10 +169,10 @@ private slots:
 
         // "Нет темы": plain look, stored, but the chooser offers the last theme next time.
         applyInDialog(QStringLiteral("Нет темы"));
-        QVERIFY(qApp->styleSheet().isEmpty());
+        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
         QCOMPARE(stored().toString(), QStringLiteral("Нет темы"));
         in<QPushButton>(dialog, "BExit")->click();
-        QVERIFY(m_window->isEnabled());
+        QVERIFY(m_window->takesInput());
         action("PSkin")->trigger();
         QCOMPARE(in<QComboBox>(dialog, "CBSkin")->currentText(), QStringLiteral("XPSilver"));
 
@@ -183,7 +183,7 @@ private slots:
 
         // A typed name that is no theme: the plain look, stored as typed.
         applyInDialog(QStringLiteral("Мой"));
-        QVERIFY(qApp->styleSheet().isEmpty());
+        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
         QCOMPARE(stored().toString(), QStringLiteral("Мой"));
         QCOMPARE(m_window->currentTheme(), QStringLiteral("Мой"));
         QVERIFY(m_messages.isEmpty());
@@ -236,25 +236,28 @@ private slots:
             action(opening.action)->trigger();
             QWidget* window = opening.window();
             QVERIFY2(window->isVisible(), opening.action);
-            QVERIFY2(!m_window->isEnabled(), opening.action);
+            QVERIFY2(!m_window->takesInput(), opening.action);
             QVERIFY2(window->isEnabled(), opening.action);
+            // Owned by the main window and modal to it: the window manager keeps it in front.
+            QVERIFY2(window->parentWidget() == m_window.get(), opening.action);
+            QVERIFY2(window->windowModality() == Qt::WindowModal, opening.action);
             in<QPushButton>(window, opening.exitButton)->click();
             QVERIFY2(!window->isVisible(), opening.action);
-            QVERIFY2(m_window->isEnabled(), opening.action);
+            QVERIFY2(m_window->takesInput(), opening.action);
 
             action(opening.action)->trigger();
             window->close();  // Alt+F4 or the window manager
-            QVERIFY2(m_window->isEnabled(), opening.action);
+            QVERIFY2(m_window->takesInput(), opening.action);
         }
         for (const char* popup : {"PSkin", "PDes", "PAbout"}) {
             action(popup)->trigger();
-            QVERIFY2(!m_window->isEnabled(), popup);
+            QVERIFY2(!m_window->takesInput(), popup);
             QApplication::activeModalWidget();
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w != m_window.get() && w->isVisible() && qobject_cast<AuxiliaryWindow*>(w))
                     w->close();
             }
-            QVERIFY2(m_window->isEnabled(), popup);
+            QVERIFY2(m_window->takesInput(), popup);
         }
     }
 
@@ -290,19 +293,21 @@ private slots:
         start();
         action("MenuDes")->trigger();
         DescriptionWindow* des = m_window->descriptionWindow();
-        QCOMPARE(des->tabs()->count(), 15);
-        QCOMPARE(des->tabs()->currentIndex(), 0);
-        QCOMPARE(des->tabs()->tabText(13), QStringLiteral("Система Пифагора"));
+        QCOMPARE(des->list()->count(), 15);
+        QCOMPARE(des->currentPage(), 0);
+        QCOMPARE(des->list()->item(13)->text(), QStringLiteral("Система Пифагора"));
+        // Every caption at once: the list shows all fifteen without scrolling.
+        QVERIFY(des->list()->visualItemRect(des->list()->item(14)).bottom() < des->list()->viewport()->height());
         for (int i = 0; i < 15; ++i)
-            QVERIFY(!qobject_cast<QTextEdit*>(des->tabs()->widget(i))->toPlainText().isEmpty());
-        des->tabs()->setCurrentIndex(13);
-        auto* text = qobject_cast<QTextEdit*>(des->tabs()->widget(13));
+            QVERIFY(!des->pageText(i)->toPlainText().isEmpty());
+        des->list()->setCurrentRow(13);
+        auto* text = des->pageText(13);
         text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() / 2);
         const int scrolled = text->verticalScrollBar()->value();
         QVERIFY(scrolled > 0);
         in<QPushButton>(des, "BExit")->click();
         action("PDes")->trigger();
-        QCOMPARE(des->tabs()->currentIndex(), 13);
+        QCOMPARE(des->currentPage(), 13);
         QCOMPARE(text->verticalScrollBar()->value(), scrolled);
         des->close();
     }
@@ -322,7 +327,7 @@ private slots:
             m_urls.opened,
             (QList<QUrl>{QUrl(kMakerSiteUrl), QUrl(QStringLiteral("mailto:") + kMakerEmail), QUrl(kToolkitSiteUrl)}));
         QVERIFY(about->isVisible());
-        QVERIFY(!m_window->isEnabled());
+        QVERIFY(!m_window->takesInput());
         about->close();
     }
 };

@@ -1,0 +1,83 @@
+// Screenshots of every window of the program in chosen themes, for looking at by eye:
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] build/tests/orbilune_window_shots FOLDER [THEME...]
+// Without themes it takes the default, a dark and a warm one. Settings go to a scratch folder.
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "gui/appearance/theme_dialog.h"
+#include "gui/appearance/themes.h"
+#include "gui/help/about_window.h"
+#include "gui/help/description_window.h"
+#include "gui/main/main_window.h"
+#include "gui/report/report_dialog.h"
+#include "tests/support/window_test_support.h"
+
+using namespace orbilune;
+
+namespace {
+
+void Save(QWidget* window, const QString& path)
+{
+    QCoreApplication::processEvents();
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "window_shots: %s not written\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: orbilune_window_shots FOLDER [THEME...]\n", stderr);
+        return 2;
+    }
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    testing::PrepareWindowTests();
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    QStringList themes;
+    for (int i = 2; i < argc; ++i)
+        themes.append(QString::fromLocal8Bit(argv[i]));
+    if (themes.isEmpty())
+        themes = {QStringLiteral("Neutral"), QStringLiteral("DarkGlass"), QStringLiteral("Desert")};
+
+    for (const QString& theme : themes) {
+        StoreTheme(theme);
+        MainWindow window([] { return QDate(2026, 12, 13); });
+        window.show();
+        const QString prefix = folder + QLatin1Char('/') + theme + QLatin1Char('-');
+        Save(&window, prefix + QStringLiteral("1-start.png"));
+        testing::PickBirthDate(&window, {15, 3, 1985});
+        testing::Find<QLineEdit>(&window, "EditName")->setText(QStringLiteral("Иван"));
+        testing::Find<QLineEdit>(&window, "EditSurname")->setText(QStringLiteral("Петров"));
+        testing::Find<QPushButton>(&window, "BMain")->click();
+        Save(&window, prefix + QStringLiteral("2-main.png"));
+        window.openPage(Page::Zodiac, PageOrigin::Button);
+        Save(&window, prefix + QStringLiteral("3-text.png"));
+        window.openPage(Page::Biorhythms, PageOrigin::Button);
+        Save(&window, prefix + QStringLiteral("4-biorhythms.png"));
+        window.showMainPage(true);
+        const QList<QWidget*> others = {
+            window.reportDialog(), window.themeDialog(), window.aboutWindow(), window.descriptionWindow()};
+        const QStringList names = {QStringLiteral("5-report"),
+                                   QStringLiteral("6-themes"),
+                                   QStringLiteral("7-about"),
+                                   QStringLiteral("8-description")};
+        for (int i = 0; i < others.size(); ++i) {
+            others[i]->show();
+            Save(others[i], prefix + names[i] + QStringLiteral(".png"));
+            others[i]->close();
+        }
+    }
+    return 0;
+}

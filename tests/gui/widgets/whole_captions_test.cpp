@@ -1,0 +1,132 @@
+// Every caption of every window whole, in every look: no button, check box, radio button, label
+// or group box whose text needs more room than the control has. Applying a theme at run time
+// keeps the fonts of every control.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include "gui/appearance/theme_dialog.h"
+#include "gui/appearance/themes.h"
+#include "gui/help/about_window.h"
+#include "gui/help/description_window.h"
+#include "gui/main/main_window.h"
+#include "gui/report/report_dialog.h"
+#include "tests/support/window_test_support.h"
+
+using namespace orbilune;
+
+namespace {
+
+// The controls of `window` whose text does not fit, as "Name: text (needs N, has M)".
+QStringList CutCaptions(QWidget* window)
+{
+    QStringList cut;
+    auto report = [&](QWidget* w, const QString& text, int needs, int has) {
+        if (w->isVisibleTo(window) && needs > has)
+            cut.append(QStringLiteral("%1 \"%2\": needs %3, has %4").arg(w->objectName(), text).arg(needs).arg(has));
+    };
+    // A button needs its text and a frame of 4 pixels each side; a check box or radio button its
+    // indicator, the space after it and the text.
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        const int text = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        const QStyle* style = button->style();
+        if (button->inherits("QPushButton"))
+            report(button, button->text(), text + 8, button->width());
+        else if (button->inherits("QCheckBox"))
+            report(button,
+                   button->text(),
+                   text + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                       style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) + 2,
+                   button->width());
+        else if (button->inherits("QRadioButton"))
+            report(button,
+                   button->text(),
+                   text + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                       style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) + 2,
+                   button->width());
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty() && !label->wordWrap() && label->pixmap().isNull())
+            report(label, label->text(), label->sizeHint().width(), label->width());
+        if (label->wordWrap())
+            report(label, label->text(), label->heightForWidth(label->width()), label->height());
+    }
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        // The caption begins 8 pixels in, with 4 pixels of room each side.
+        const int needs = QFontMetrics(group->font()).horizontalAdvance(group->title()) + 16;
+        report(group, group->title(), needs, group->width());
+    }
+    return cut;
+}
+
+}  // namespace
+
+class WholeCaptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::PrepareWindowTests(); }
+
+    void everyCaptionFitsInEveryLook_data()
+    {
+        QTest::addColumn<QString>("theme");
+        for (const QString& theme : ThemeChoices())
+            QTest::newRow(qPrintable(theme)) << theme;
+    }
+
+    void everyCaptionFitsInEveryLook()
+    {
+        QFETCH(QString, theme);
+        MainWindow window([] { return QDate(2026, 12, 13); });
+        ApplyTheme(theme);
+        window.show();
+        // The widest values the summary can hold.
+        testing::PickBirthDate(&window, {24, 6, 2000});
+        testing::Find<QLineEdit>(&window, "EditName")->setText(QStringLiteral("123"));
+        testing::Find<QPushButton>(&window, "BMain")->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList cut = CutCaptions(&window);
+        window.openPage(Page::Biorhythms, PageOrigin::Button);
+        cut += CutCaptions(&window);
+        for (QWidget* other : {static_cast<QWidget*>(window.reportDialog()),
+                               static_cast<QWidget*>(window.themeDialog()),
+                               static_cast<QWidget*>(window.aboutWindow()),
+                               static_cast<QWidget*>(window.descriptionWindow())}) {
+            other->show();
+            cut += CutCaptions(other);
+            other->close();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    void restylingKeepsTheFontsOfEveryControl()
+    {
+        MainWindow window([] { return QDate(2026, 12, 13); });
+        window.show();
+        auto sizes = [&] {
+            QMap<QString, int> named;
+            for (QWidget* w : window.findChildren<QWidget*>()) {
+                if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                    named.insert(w->objectName(), w->font().pixelSize());
+            }
+            return named;
+        };
+        const QMap<QString, int> before = sizes();
+        QVERIFY(before.size() > 40);
+        for (const QString& theme : ThemeChoices()) {
+            ApplyTheme(theme);
+            QCOMPARE(sizes(), before);
+        }
+    }
+};
+
+QTEST_MAIN(WholeCaptionsTest)
+#include "whole_captions_test.moc"
