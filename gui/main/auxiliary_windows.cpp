@@ -12,14 +12,6 @@ AuxiliaryWindows::AuxiliaryWindows(QWidget* owner, ReportSource reportSource, st
 
 AuxiliaryWindows::~AuxiliaryWindows() = default;
 
-void AuxiliaryWindows::makeAll()
-{
-    aboutWindow();
-    reportDialog();
-    themeDialog();
-    descriptionWindow();
-}
-
 // Makes the window in `slot` the first time it is asked for, with the owner's icon.
 template <typename Window, typename Make>
 Window* AuxiliaryWindows::ensure(std::unique_ptr<Window>& slot, Make make)

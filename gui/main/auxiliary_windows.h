@@ -26,9 +26,6 @@ public:
     AuxiliaryWindows(QWidget* owner, ReportSource reportSource, std::function<QString&()> currentTheme);
     ~AuxiliaryWindows();
 
-    // Makes every window not made yet, in the fixed order About, report, themes, Description.
-    void makeAll();
-
     // Each window, made now if it was not made yet.
     ReportDialog* reportDialog();
     ThemeDialog* themeDialog();

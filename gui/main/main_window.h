@@ -49,10 +49,6 @@ public:
     AboutWindow* aboutWindow() { return m_windows.aboutWindow(); }
     DescriptionWindow* descriptionWindow() { return m_windows.descriptionWindow(); }
 
-    // Makes the four auxiliary windows in their fixed order (About, report, themes, Description).
-    // The program calls it right after the main window is on screen.
-    void createAuxiliaryWindows() { m_windows.makeAll(); }
-
     // False while an auxiliary window is open over this one: its controls and menus are disabled.
     bool takesInput() const;
 

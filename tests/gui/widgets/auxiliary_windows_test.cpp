@@ -24,6 +24,7 @@
 #include "gui/help/description_window.h"
 #include "gui/main/main_window.h"
 #include "gui/report/report_dialog.h"
+#include "gui/widgets/auxiliary_window.h"
 #include "gui/widgets/message_box.h"
 #include "tests/support/window_test_support.h"
 
@@ -261,21 +262,21 @@ private slots:
         }
     }
 
-    void windowsMadeAtStartAreTheOnesOpened()
+    // The auxiliary windows are made when first opened, not with the main window (which then
+    // appears sooner and takes less memory), and kept for the rest of the run.
+    void auxiliaryWindowsAreMadeWhenFirstOpenedAndKept()
     {
         start();
-        m_window->createAuxiliaryWindows();
-        QWidget* about = m_window->aboutWindow();
-        QWidget* report = m_window->reportDialog();
-        QWidget* themes = m_window->themeDialog();
+        QVERIFY(m_window->findChildren<AuxiliaryWindow*>().isEmpty());
+        action("MenuDes")->trigger();
+        QCOMPARE(m_window->findChildren<AuxiliaryWindow*>().size(), 1);
         QWidget* description = m_window->descriptionWindow();
-        QVERIFY(about && report && themes && description);
-        QVERIFY(!about->isVisible() && !description->isVisible());
+        QVERIFY(description->isVisible());
+        description->close();
         action("MenuDes")->trigger();
         QCOMPARE(static_cast<QWidget*>(m_window->descriptionWindow()), description);
+        QCOMPARE(m_window->findChildren<AuxiliaryWindow*>().size(), 1);
         description->close();
-        m_window->createAuxiliaryWindows();  // made once only
-        QCOMPARE(static_cast<QWidget*>(m_window->aboutWindow()), about);
     }
 
     void keyboard()
