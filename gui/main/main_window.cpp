@@ -71,8 +71,9 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
     ApplyTheme(m_currentTheme);
     setWindowTitle(QStringLiteral("Orbilune - ") + QLocale().toString(m_today, QLocale::ShortFormat));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbilune.png")));
-    // A window of fixed size: the window manager offers no maximise button.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // A window of fixed size: the window manager is asked for no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     BuildMainWindowUi(this, m_ui);
     connectControls();
