@@ -26,6 +26,27 @@ function(orbilune_embed_table target symbol count dir)
     target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# A table of texts with a verdict (heading, "Вердикт: …", empty line, text), each MIN to MAX
+# characters, checked line by line, as `const std::string_view SYMBOL[COUNT]`.
+function(orbilune_embed_verdicts target symbol count dir minimum maximum)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+    set(inputs)
+    foreach(i RANGE 1 ${count})
+        if(i LESS 10)
+            list(APPEND inputs ${dir}/0${i}.txt)
+        else()
+            list(APPEND inputs ${dir}/${i}.txt)
+        endif()
+    endforeach()
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
+        COMMAND embed_texts verdicts ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${count} ${dir} ${minimum} ${maximum}
+        DEPENDS embed_texts ${inputs}
+        COMMENT "Embedding and checking the texts of ${dir}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+endfunction()
+
 # The name dictionary: three shard files as sorted `NameRecord kNameShard1..3[]`.
 function(orbilune_embed_names target shard1 shard2 shard3)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/name_shards.cpp)

@@ -5,6 +5,7 @@
 //   embed_texts texts  OUT.cpp NAMESPACE SYMBOL COUNT DIR       DIR/01.txt .. DIR/COUNT.txt
 //   embed_texts names  OUT.cpp NAMESPACE SHARD1 SHARD2 SHARD3   the name dictionary
 //   embed_texts files  OUT.cpp NAMESPACE SYMBOL FILE...         files as bytes, with their names
+//   embed_texts verdicts OUT.cpp NAMESPACE SYMBOL COUNT DIR MIN MAX   texts with a verdict line
 //
 // Texts: UTF-8 without byte order mark, LF only, no tab; a single newline at the very end of a
 // file is not part of the text; the text is not empty and does not end with a line break. Only
@@ -164,6 +165,38 @@ int Texts(const std::string& out, const std::string& ns, const std::string& symb
     return 0;
 }
 
+// Texts with a verdict: the heading, a line beginning "Вердикт: ", an empty line, then the body;
+// `minimum` to `maximum` characters in all. Checked here, so that a clone without the writers'
+// tools still refuses a malformed text.
+int Verdicts(const std::string& out, const std::string& ns, const std::string& symbol, int count,
+             const std::string& dir, std::size_t minimum, std::size_t maximum)
+{
+    for (int i = 1; i <= count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "/%02d.txt", i);
+        const std::string path = dir + name;
+        const std::string text = CheckedText(path, ReadFile(path));
+        std::u32string chars;
+        std::size_t bad = 0;
+        Decode(text, chars, bad);
+        if (chars.size() < minimum || chars.size() > maximum)
+            Fail(path,
+                 "is " + std::to_string(chars.size()) + " characters long; " + std::to_string(minimum) + " to " +
+                     std::to_string(maximum) + " are expected");
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        if (lines.size() < 4 || lines[0].empty())
+            Fail(path, "needs a heading, a verdict, an empty line and the text");
+        if (lines[1].rfind("Вердикт: ", 0) != 0)
+            Fail(path + ":2", "the second line is the verdict and begins \"Вердикт: \"");
+        if (!lines[2].empty())
+            Fail(path + ":3", "the third line must be empty");
+    }
+    return Texts(out, ns, symbol, count, dir);
+}
+
 bool IsKeyLetter(char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё'; }
 
 int Names(const std::string& out, const std::string& ns, const std::vector<std::string>& shards)
@@ -288,6 +321,9 @@ int main(int argc, char** argv)
         return Texts(args[1], args[2], args[3], std::stoi(args[4]), args[5]);
     if (args.size() == 6 && args[0] == "names")
         return Names(args[1], args[2], {args[3], args[4], args[5]});
+    if (args.size() == 8 && args[0] == "verdicts")
+        return Verdicts(
+            args[1], args[2], args[3], std::stoi(args[4]), args[5], std::stoul(args[6]), std::stoul(args[7]));
     if (args.size() >= 5 && args[0] == "files")
         return Files(args[1], args[2], args[3], {args.begin() + 4, args.end()});
     std::cerr

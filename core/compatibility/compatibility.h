@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/base/calendar.h"
+#include "core/biorhythm/biorhythm.h"
+
+namespace orbilune {
+
+// One of the two people compared: the birth date and the names as typed.
+struct Person {
+    CivilDate birth;
+    std::string name;
+    std::string surname;
+};
+
+// The article of a pair of signs 1..12 (either order): heading "Овен и Телец", the verdict line,
+// an empty line, the text. Empty outside 1..12.
+std::string_view ZodiacPairArticle(int signA, int signB);
+
+// The traditional relation of two Eastern animals (easternIndex 1..12, Monkey first).
+enum class EasternRelation {
+    Allies = 1,  // two animals of one triad (Крыса, Дракон, Обезьяна; Бык, Змея, Петух; …)
+    Opposites = 2,  // one of the six opposing pairs, six years apart
+    SameAnimal = 3,
+    Other = 4,
+};
+EasternRelation EasternRelationOf(int easternA, int easternB);
+std::string_view EasternRelationArticle(EasternRelation relation);
+
+// The animal in the nominative, as the pair line names it ("Вол(Бык)"); "" outside 1..12.
+std::string_view EasternAnimalName(int easternIndex);
+
+// The text of a pair of name numbers 1..9 (either order); empty when a number is 0.
+std::string_view NumberPairArticle(int numberA, int numberB);
+
+// The biorhythm compatibility of two people: for each cycle |cos(pi d / T)| x 100 %, d the days
+// between the two births, T the cycle's length; 100 % when the cycles run in step, 0 % when
+// opposite. Percents rounded to hundredths; the average of the three, likewise.
+struct BiorhythmCompatibility {
+    long long daysApart = 0;
+    std::array<double, 3> percent{};  // by Cycle
+    double average = 0;
+};
+BiorhythmCompatibility CompareBiorhythms(const CivilDate& a, const CivilDate& b, CycleSet cycles);
+
+// The verdict line of the biorhythm part, by the average.
+std::string_view BiorhythmVerdict(double average);
+
+// The four parts of the page, each a heading, a verdict line and its text (LF between lines).
+struct CompatibilityPart {
+    std::string heading;
+    std::string verdict;
+    std::string text;
+};
+struct Compatibility {
+    std::string title;  // the two people, names and birth dates
+    std::array<CompatibilityPart, 4> parts;
+};
+Compatibility ComposeCompatibility(const Person& a, const Person& b, CycleSet cycles,
+                                   std::string_view decimalSeparator);
+
+// The whole page as the window shows it: the title, then the parts, each heading, verdict and
+// text, with an empty line between parts.
+std::string CompatibilityPageText(const Compatibility& compatibility);
+
+}  // namespace orbilune

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/compatibility/compatibility.h"
+#include "core/horoscope/zodiac.h"
+#include "core/numerology/name_number.h"
+
+namespace orbilune {
+namespace {
+
+std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
+
+TEST(Compatibility, EveryPairOfSignsAndNumbersHasItsText)
+{
+    const char* signs[12] = {
+        "Овен", "Телец", "Близнецы", "Рак", "Лев", "Дева", "Весы", "Скорпион", "Стрелец", "Козерог", "Водолей", "Рыбы"};
+    for (int a = 1; a <= 12; ++a) {
+        for (int b = 1; b <= 12; ++b) {
+            const std::string_view article = ZodiacPairArticle(a, b);
+            const int first = std::min(a, b), second = std::max(a, b);
+            EXPECT_EQ(FirstLine(article), std::string(signs[first - 1]) + " и " + signs[second - 1]) << a << " " << b;
+            EXPECT_EQ(article, ZodiacPairArticle(b, a));
+        }
+    }
+    for (int a = 1; a <= 9; ++a) {
+        for (int b = 1; b <= 9; ++b) {
+            EXPECT_EQ(FirstLine(NumberPairArticle(a, b)),
+                      "Числа " + std::to_string(std::min(a, b)) + " и " + std::to_string(std::max(a, b)));
+        }
+    }
+    EXPECT_TRUE(ZodiacPairArticle(0, 3).empty());
+    EXPECT_TRUE(NumberPairArticle(0, 3).empty());
+}
+
+TEST(Compatibility, EasternRelations)
+{
+    // Monkey first: 1 Monkey, 2 Rooster, 3 Dog, 4 Pig, 5 Rat, 6 Ox, 7 Tiger, 8 Rabbit, 9 Dragon,
+    // 10 Snake, 11 Horse, 12 Goat.
+    const struct {
+        int a, b;
+        EasternRelation relation;
+    } cases[] = {
+        {5, 9, EasternRelation::Allies},
+        {1, 5, EasternRelation::Allies},
+        {6, 2, EasternRelation::Allies},
+        {7, 3, EasternRelation::Allies},
+        {8, 12, EasternRelation::Allies},
+        {4, 8, EasternRelation::Allies},
+        {5, 11, EasternRelation::Opposites},
+        {6, 12, EasternRelation::Opposites},
+        {7, 1, EasternRelation::Opposites},
+        {8, 2, EasternRelation::Opposites},
+        {9, 3, EasternRelation::Opposites},
+        {10, 4, EasternRelation::Opposites},
+        {3, 3, EasternRelation::SameAnimal},
+        {5, 6, EasternRelation::Other},
+        {1, 2, EasternRelation::Other},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EasternRelationOf(c.a, c.b), c.relation) << c.a << " " << c.b;
+        EXPECT_EQ(EasternRelationOf(c.b, c.a), c.relation) << c.b << " " << c.a;
+    }
+    EXPECT_EQ(FirstLine(EasternRelationArticle(EasternRelation::Allies)), "Союзники");
+    EXPECT_EQ(FirstLine(EasternRelationArticle(EasternRelation::Other)), "Остальные пары");
+    EXPECT_EQ(EasternAnimalName(6), "Вол(Бык)");
+}
+
+// |cos(pi d / T)| x 100 for a table of birth date pairs.
+TEST(Compatibility, BiorhythmsFollowTheFormula)
+{
+    const struct {
+        CivilDate a, b;
+        long long days;
+    } cases[] = {
+        {{15, 3, 1985}, {15, 3, 1985}, 0},     // the same day: 100 % each
+        {{1, 1, 2000}, {24, 1, 2000}, 23},     // 23 days apart
+        {{1, 1, 2000}, {15, 1, 2000}, 14},     // half an emotional cycle (classical)
+        {{31, 1, 1990}, {15, 3, 1985}, 1783},  // years apart, the second person older
+        {{29, 2, 2000}, {1, 3, 2100}, 36525},
+    };
+    for (CycleSet set : {CycleSet::Classic, CycleSet::Program}) {
+        for (const auto& c : cases) {
+            const BiorhythmCompatibility r = CompareBiorhythms(c.a, c.b, set);
+            EXPECT_EQ(r.daysApart, c.days);
+            double sum = 0;
+            for (Cycle cycle : kCycles) {
+                const double expected =
+                    std::fabs(std::cos(M_PI * static_cast<double>(c.days) /
+                                       static_cast<double>(CyclePeriods(set)[static_cast<std::size_t>(cycle)]))) *
+                    100.0;
+                EXPECT_NEAR(r.percent[static_cast<std::size_t>(cycle)], expected, 0.005) << c.days;
+                sum += expected;
+            }
+            EXPECT_NEAR(r.average, sum / 3, 0.005);
+        }
+    }
+    const BiorhythmCompatibility same = CompareBiorhythms({15, 3, 1985}, {15, 3, 1985}, CycleSet::Classic);
+    EXPECT_EQ(same.percent, (std::array<double, 3>{100, 100, 100}));
+    EXPECT_EQ(CompareBiorhythms({1, 1, 2000}, {15, 1, 2000}, CycleSet::Classic).percent[1], 0.0);
+    EXPECT_EQ(CompareBiorhythms({1, 1, 2000}, {24, 1, 2000}, CycleSet::Classic).percent[0], 100.0);
+}
+
+TEST(Compatibility, ThePageHasItsFourParts)
+{
+    const Person ivan{{15, 3, 1985}, "Иван", "Петров"};
+    const Person maria{{31, 1, 1990}, "Мария", "Сидорова"};
+    const Compatibility c = ComposeCompatibility(ivan, maria, CycleSet::Program, ",");
+    EXPECT_EQ(c.title, "Совместимость: Иван Петров, 15.03.1985 – Мария Сидорова, 31.01.1990");
+    EXPECT_EQ(c.parts[0].heading, "Знаки Зодиака: Водолей и Рыбы");
+    EXPECT_EQ(c.parts[1].heading, "Восточный гороскоп: Вол(Бык) и Лошадь – Остальные пары");
+    EXPECT_EQ(c.parts[2].heading, "Числа имен: 2 и " + std::to_string(NameNumberOf("Мария")));
+    EXPECT_EQ(c.parts[3].heading, "Биоритмы");
+    for (const CompatibilityPart& part : c.parts)
+        EXPECT_EQ(part.verdict.rfind("Вердикт: ", 0), 0U) << part.heading;
+    EXPECT_NE(c.parts[3].text.find("Дней между рождениями: 1783"), std::string::npos);
+    // A missing name number says so.
+    const Compatibility noName = ComposeCompatibility({{15, 3, 1985}, "", ""}, maria, CycleSet::Program, ",");
+    EXPECT_EQ(noName.parts[2].verdict, "Имя не введено");
+    EXPECT_EQ(noName.title, "Совместимость: 15.03.1985 – Мария Сидорова, 31.01.1990");
+    const std::string page = CompatibilityPageText(c);
+    EXPECT_EQ(page.rfind(c.title + "\n\nЗнаки Зодиака: Водолей и Рыбы\n" + c.parts[0].verdict + "\n", 0), 0U);
+}
+
+}  // namespace
+}  // namespace orbilune
