@@ -3,7 +3,7 @@
 # Runs apt-get through sudo when not started as root.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core)
+packages=(cmake make g++ libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do
