@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/base/utf8.h"
+#include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
 #include "core/report/report_writer.h"
+#include "platform/people_book_path.h"
 #include "platform/qt_conversions.h"
 
 namespace orbilune {
@@ -45,6 +47,8 @@ std::string Usage()
            "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
            "                  [--format html|text] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
            "                  [--cycles program|classic] [--output ФАЙЛ]\n"
+           "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
+           "                  [--today ...] [--cycles ...] [--output ...]\n"
            "\n"
            "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
            "\n"
@@ -54,6 +58,8 @@ std::string Usage()
            "  --name      имя (не длиннее " +
            std::to_string(kFirstNameMaxLength) +
            " знаков), --surname  фамилия\n"
+           "  --person    дата, имя и фамилия из книги людей программы: имя и фамилия\n"
+           "              в любом порядке или одно из них, без различия заглавных букв и е/ё\n"
            "  --format    html (по умолчанию) или text\n" +
            SectionList() +
            "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
@@ -62,7 +68,9 @@ std::string Usage()
            "  --output    файл отчета (Windows-1251); картинка знака пишется рядом с ним.\n"
            "              Без --output отчет выводится в UTF-8, а картинка пишется в текущую папку.\n"
            "\n"
-           "Коды выхода: 0 - готово, 1 - файл не записан, 2 - ошибка в аргументах.\n";
+           "Коды выхода: 0 - готово; 1 - файл не записан или книга людей не прочитана;\n"
+           "2 - ошибка в аргументах, в том числе когда в книге людей нет такого человека\n"
+           "или их несколько (тогда они перечисляются).\n";
 }
 
 struct BadArgument {
@@ -86,6 +94,45 @@ std::optional<CivilDate> ParseDate(const std::string& text)
         return std::nullopt;
     const CivilDate date{day, month, year};
     return IsValidDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
+}
+
+// The person of the book named `text`; none or several is a bad argument, listed on stderr. A book
+// that cannot be read is a file error.
+struct BookUnreadable {
+    std::string message;
+};
+
+Person PersonFromBook(const std::string& text)
+{
+    PeopleStore book(PeopleBookPath());
+    StoreResult<std::vector<Person>> found = book.findByName(text);
+    if (!found.ok)
+        throw BookUnreadable{found.message};
+    if (!found.message.empty())  // a damaged book moved aside
+        std::cerr << "orbilune-report: " << found.message << '\n';
+    if (found.value.size() == 1)
+        return found.value.front();
+
+    std::vector<Person> listed = found.value;
+    std::string message;
+    if (listed.empty()) {
+        message = "в книге людей нет человека с именем \"" + text + "\"";
+        listed = book.search(text).value;
+        if (!listed.empty())
+            message += "; похожие:";
+    } else {
+        message = "в книге людей несколько человек с именем \"" + text + "\":";
+    }
+    for (const Person& person : listed) {
+        message += "\n  " + FormatDate(person.birth) + "  " + DisplayName(person);
+        if (!person.note.empty() && !(person.name.empty() && person.surname.empty()))
+            message += " (" + person.note.substr(0, person.note.find('\n')) + ")";
+    }
+    if (!found.value.empty())
+        message += "\nВыберите одного и задайте его через --birth, --name и --surname";
+    else if (!listed.empty())
+        message += "\nУточните имя";
+    throw BadArgument{message};
 }
 
 ReportSelection SelectSections(const std::string& list)
@@ -114,6 +161,7 @@ int Run(const std::vector<std::string>& args)
     std::string name;
     std::string surname;
     std::optional<std::string> output;
+    std::optional<std::string> person;
     ReportFormat format = ReportFormat::Html;
     CycleSet cycles = CycleSet::Program;
     ReportSelection selection = ReportSelection::All();
@@ -144,6 +192,8 @@ int Run(const std::vector<std::string>& args)
                 throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
         } else if (option == "--surname") {
             surname = value;
+        } else if (option == "--person") {
+            person = value;
         } else if (option == "--format") {
             if (value == "html")
                 format = ReportFormat::Html;
@@ -168,8 +218,16 @@ int Run(const std::vector<std::string>& args)
             throw BadArgument{"неизвестный параметр " + option};
         }
     }
+    if (person) {
+        if (birth || !name.empty() || !surname.empty())
+            throw BadArgument{"--person уже задает дату, имя и фамилию: --birth, --name и --surname с ним не нужны"};
+        const Person found = PersonFromBook(*person);
+        birth = found.birth;
+        name = found.name;
+        surname = found.surname;
+    }
     if (!birth)
-        throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ)"};
+        throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ или --person)"};
     if (!today)
         today = ToCivil(QDate::currentDate());
 
@@ -213,5 +271,8 @@ int main(int argc, char** argv)
     } catch (const orbilune::BadArgument& bad) {
         std::cerr << "orbilune-report: " << bad.message << ". Справка: orbilune-report --help\n";
         return 2;
+    } catch (const orbilune::BookUnreadable& unreadable) {
+        std::cerr << "orbilune-report: " << unreadable.message << '\n';
+        return 1;
     }
 }
