@@ -223,6 +223,11 @@ bool PeopleStore::ensureOpen(bool create, StoreOutcome& outcome, std::string_vie
 
 bool PeopleStore::connect(bool create, StoreOutcome& outcome)
 {
+    if (m_path.empty()) {
+        outcome.ok = false;
+        Append(outcome, "Не найдена папка для данных программы (не задана домашняя папка), книга людей недоступна.");
+        return false;
+    }
     std::error_code error;
     const fs::file_status status = fs::status(m_path, error);
     const bool exists = fs::exists(status);

@@ -3,6 +3,7 @@
 #include "gui/appearance/theme_dialog.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
+#include "gui/people/people_window.h"
 
 namespace orbilune {
 
@@ -49,6 +50,17 @@ AboutWindow* AuxiliaryWindows::aboutWindow()
 DescriptionWindow* AuxiliaryWindows::descriptionWindow()
 {
     return ensure(m_description, [] { return std::make_unique<DescriptionWindow>(); });
+}
+
+void AuxiliaryWindows::usePeopleBook(PeopleStore* store, std::function<void(const Person&)> open)
+{
+    m_peopleStore = store;
+    m_openPerson = std::move(open);
+}
+
+PeopleWindow* AuxiliaryWindows::peopleWindow()
+{
+    return ensure(m_people, [this] { return std::make_unique<PeopleWindow>(*m_peopleStore, m_openPerson); });
 }
 
 }  // namespace orbilune

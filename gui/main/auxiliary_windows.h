@@ -13,12 +13,16 @@ namespace orbilune {
 
 class AboutWindow;
 class DescriptionWindow;
+class PeopleStore;
+class PeopleWindow;
 class ThemeDialog;
+struct Person;
 
-// The four windows the main window opens over itself: the report dialog, the theme chooser,
-// About and Description. Each is made the first time it is asked for (or by makeAll, right after
-// the main window is on screen) and then kept for the whole run. They are not children of the
-// main window, since the main window is disabled while one of them is open.
+// The windows the main window opens over itself: the report dialog, the theme chooser, About,
+// Description and the people book. Each is made the first time it is asked for (the first four
+// also by makeAll, right after the main window is on screen) and then kept for the whole run.
+// They are not children of the main window, since the main window is disabled while one of them
+// is open.
 class AuxiliaryWindows {
 public:
     // `reportSource` is what the report dialog reads; `currentTheme` the main window's record
@@ -35,6 +39,11 @@ public:
     AboutWindow* aboutWindow();
     DescriptionWindow* descriptionWindow();
 
+    // The people book window: `store` is the book it shows, `open` puts a person into the main
+    // window. Given once, before the window is first asked for; it is made only on demand.
+    void usePeopleBook(PeopleStore* store, std::function<void(const Person&)> open);
+    PeopleWindow* peopleWindow();
+
 private:
     template <typename Window, typename Make>
     Window* ensure(std::unique_ptr<Window>& slot, Make make);
@@ -46,6 +55,9 @@ private:
     std::unique_ptr<ThemeDialog> m_themes;
     std::unique_ptr<AboutWindow> m_about;
     std::unique_ptr<DescriptionWindow> m_description;
+    PeopleStore* m_peopleStore = nullptr;
+    std::function<void(const Person&)> m_openPerson;
+    std::unique_ptr<PeopleWindow> m_people;
 };
 
 }  // namespace orbilune

@@ -74,6 +74,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
 
     BuildMainWindowUi(this, m_ui);
     connectControls();
+    setUpPeopleBook();
     showMainPage(true);
     syncDateLists();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
