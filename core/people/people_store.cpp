@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include "core/people/people_search.h"
+
 namespace orbilune {
 namespace {
 
@@ -38,7 +40,6 @@ constexpr MigrationStep kMigrations[] = {
      " note TEXT NOT NULL,"
      " name_key TEXT NOT NULL,"     // the name folded as FoldText folds it
      " surname_key TEXT NOT NULL,"  // the surname folded
-     " search_key TEXT NOT NULL,"   // what search() looks in: SearchKey
      " opened INTEGER NOT NULL DEFAULT 0);"
      "CREATE UNIQUE INDEX person_identity ON person (year, month, day, name_key, surname_key);"
      "CREATE INDEX person_order ON person (surname_key, name_key, year, month, day);"
@@ -124,15 +125,6 @@ Person ReadPerson(const Statement& s)
     person.note = s.text(6);
     person.openedOrder = s.integer(7);
     return person;
-}
-
-// What search() looks in: the folded fields and both spellings of the date, one to a line so that
-// no word is found across two of them.
-std::string SearchKey(const Person& person)
-{
-    const CivilDate& d = person.birth;
-    return FoldText(person.surname) + '\n' + FoldText(person.name) + '\n' + FoldText(person.note) + '\n' +
-           FormatDate(d) + '\n' + std::to_string(d.day) + '.' + std::to_string(d.month) + '.' + std::to_string(d.year);
 }
 
 void Append(StoreOutcome& outcome, std::string_view sentence)
@@ -450,22 +442,12 @@ StoreResult<std::vector<Person>> PeopleStore::list()
 
 StoreResult<std::vector<Person>> PeopleStore::search(std::string_view text)
 {
-    // Each word of the query is one more condition; only the number of conditions depends on the
-    // text, the words themselves are bound.
-    std::vector<std::string> words;
-    const std::string folded = FoldText(text);
-    for (std::size_t start = 0; start < folded.size() && words.size() < 8;) {
-        const std::size_t space = std::min(folded.find(' ', start), folded.size());
-        words.push_back(folded.substr(start, space - start));
-        start = space + 1;
-    }
-    std::string where;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        where += (i == 0 ? "WHERE " : " AND ") + std::string("instr(search_key, ?) > 0");
-    return select(where, [&words](Statement& s) {
-        for (std::size_t i = 0; i < words.size(); ++i)
-            s.bind(static_cast<int>(i + 1), words[i]);
-    });
+    StoreResult<std::vector<Person>> everyone = list();
+    const SearchablePeople searchable(std::move(everyone.value));
+    everyone.value.clear();
+    for (std::size_t position : searchable.find(text))
+        everyone.value.push_back(searchable.people()[position]);
+    return everyone;
 }
 
 StoreResult<std::vector<Person>> PeopleStore::findByName(std::string_view text)
@@ -514,14 +496,9 @@ AddOutcome PeopleStore::add(const Person& given)
         if (rc != SQLITE_DONE)
             return rc;
         Statement insert(m_db,
-                         "INSERT INTO person (year, month, day, name_key, surname_key, name, surname, note, search_key)"
-                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        rc = insert.bindIdentity(1, person)
-                 .bind(6, person.name)
-                 .bind(7, person.surname)
-                 .bind(8, person.note)
-                 .bind(9, SearchKey(person))
-                 .step();
+                         "INSERT INTO person (year, month, day, name_key, surname_key, name, surname, note)"
+                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        rc = insert.bindIdentity(1, person).bind(6, person.name).bind(7, person.surname).bind(8, person.note).step();
         outcome.status = AddStatus::Added;
         outcome.person = person;
         outcome.person.id = sqlite3_last_insert_rowid(m_db);
@@ -559,13 +536,12 @@ StoreOutcome PeopleStore::update(const Person& given)
             return rc;
         Statement change(m_db,
                          "UPDATE person SET year = ?, month = ?, day = ?, name_key = ?, surname_key = ?, name = ?,"
-                         " surname = ?, note = ?, search_key = ? WHERE id = ?");
+                         " surname = ?, note = ? WHERE id = ?");
         rc = change.bindIdentity(1, person)
                  .bind(6, person.name)
                  .bind(7, person.surname)
                  .bind(8, person.note)
-                 .bind(9, SearchKey(person))
-                 .bind(10, person.id)
+                 .bind(9, person.id)
                  .step();
         gone = rc == SQLITE_DONE && sqlite3_changes(m_db) == 0;
         return rc;
@@ -613,15 +589,14 @@ StoreOutcome PeopleStore::restore(const Person& given)
         if (rc != SQLITE_DONE)
             return rc;
         Statement insert(m_db,
-                         "INSERT INTO person (year, month, day, name_key, surname_key, name, surname, note, search_key,"
-                         " opened, id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                         "INSERT INTO person (year, month, day, name_key, surname_key, name, surname, note, opened, id)"
+                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         return insert.bindIdentity(1, person)
             .bind(6, person.name)
             .bind(7, person.surname)
             .bind(8, person.note)
-            .bind(9, SearchKey(person))
-            .bind(10, person.openedOrder)
-            .bind(11, person.id)
+            .bind(9, person.openedOrder)
+            .bind(10, person.id)
             .step();
     });
     if (written != SQLITE_OK) {
@@ -673,9 +648,9 @@ StoreResult<ImportCounts> PeopleStore::importPeople(const std::vector<Person>& g
             ImportCounts counts;
             Statement same(m_db, std::string("SELECT id, note FROM person WHERE ").append(kIdentity));
             Statement insert(m_db,
-                             "INSERT INTO person (year, month, day, name_key, surname_key, name, surname, note,"
-                             " search_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-            Statement replace(m_db, "UPDATE person SET note = ?, search_key = ? WHERE id = ?");
+                             "INSERT INTO person (year, month, day, name_key, surname_key, name, surname, note)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+            Statement replace(m_db, "UPDATE person SET note = ? WHERE id = ?");
             for (Person& person : people) {
                 int rc = same.bindIdentity(1, person).step();
                 if (rc == SQLITE_ROW) {
@@ -691,7 +666,7 @@ StoreResult<ImportCounts> PeopleStore::importPeople(const std::vector<Person>& g
                         ++counts.unchanged;
                         continue;
                     }
-                    rc = replace.bind(1, person.note).bind(2, SearchKey(person)).bind(3, person.id).step();
+                    rc = replace.bind(1, person.note).bind(2, person.id).step();
                     replace.reset();
                     ++counts.notesReplaced;
                 } else if (rc == SQLITE_DONE) {
@@ -700,7 +675,6 @@ StoreResult<ImportCounts> PeopleStore::importPeople(const std::vector<Person>& g
                              .bind(6, person.name)
                              .bind(7, person.surname)
                              .bind(8, person.note)
-                             .bind(9, SearchKey(person))
                              .step();
                     insert.reset();
                     ++counts.added;

@@ -81,8 +81,8 @@ public:
     // Everyone, by surname, then first name, then date.
     StoreResult<std::vector<Person>> list();
 
-    // The people whose surname, first name, note or date ("15.03.1985", "15.3.1985") holds every
-    // word of `text`, compared as FoldText compares; in the order of list. Empty text finds everyone.
+    // The people whose surname, first name, note or date holds every word of `text`, as
+    // SearchablePeople finds them; in the order of list. Empty text finds everyone.
     StoreResult<std::vector<Person>> search(std::string_view text);
 
     // The people named `text`: first name and surname in either order, or one of them alone,

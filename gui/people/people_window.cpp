@@ -41,17 +41,25 @@ QString PeopleCount(int count)
 // ---------------------------------------------------------------------------------------------
 // The list.
 
-void PeopleModel::setPeople(std::vector<Person> people)
+void PeopleModel::setBook(std::vector<Person> people, std::string_view query)
 {
     beginResetModel();
-    m_people = std::move(people);
+    m_book = SearchablePeople(std::move(people));
+    m_rows = m_book.find(query);
+    endResetModel();
+}
+
+void PeopleModel::filter(std::string_view query)
+{
+    beginResetModel();
+    m_rows = m_book.find(query);
     endResetModel();
 }
 
 int PeopleModel::rowOf(std::int64_t id) const
 {
-    for (std::size_t row = 0; row < m_people.size(); ++row) {
-        if (m_people[row].id == id)
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_book.people()[m_rows[row]].id == id)
             return static_cast<int>(row);
     }
     return -1;
@@ -59,7 +67,7 @@ int PeopleModel::rowOf(std::int64_t id) const
 
 int PeopleModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_people.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int PeopleModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
@@ -68,7 +76,7 @@ QVariant PeopleModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Person& person = m_people[static_cast<std::size_t>(index.row())];
+    const Person& person = this->person(index.row());
     if (role == Qt::ToolTipRole && index.column() == Note && !person.note.empty())
         return ToQString(person.note);
     if (role != Qt::DisplayRole)
@@ -112,7 +120,7 @@ PeopleWindow::PeopleWindow(PeopleStore& store, std::function<void(const Person&)
     m_search->setGeometry(56, 10, 454, 24);
     searchLabel->setBuddy(m_search);
     m_search->installEventFilter(this);
-    connect(m_search, &QLineEdit::textChanged, this, [this] { reload(currentPerson() ? currentPerson()->id : 0); });
+    connect(m_search, &QLineEdit::textChanged, this, [this] { refilter(currentPerson() ? currentPerson()->id : 0); });
 
     m_model = new PeopleModel(this);
     m_list = new QTableView(this);
@@ -150,7 +158,7 @@ PeopleWindow::PeopleWindow(PeopleStore& store, std::function<void(const Person&)
         connect(b, &QPushButton::clicked, this, slot);
         if (!shortcut.isEmpty()) {
             auto* key = new QShortcut(shortcut, this);
-            connect(key, &QShortcut::activated, b, &QPushButton::animateClick);
+            connect(key, &QShortcut::activated, b, &QPushButton::click);
             b->setToolTip(shortcut.toString(QKeySequence::NativeText));
         }
         return b;
@@ -166,7 +174,7 @@ PeopleWindow::PeopleWindow(PeopleStore& store, std::function<void(const Person&)
     button("BExit", "Выход", 383, {}, &PeopleWindow::close);
     // Delete removes a person from the list, and only there: in the search text it deletes text.
     auto* deleteKey = new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(deleteKey, &QShortcut::activated, m_delete, &QPushButton::animateClick);
+    connect(deleteKey, &QShortcut::activated, m_delete, &QPushButton::click);
     m_delete->setToolTip(QStringLiteral("Delete"));
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, [this] {
@@ -181,7 +189,7 @@ const Person* PeopleWindow::currentPerson() const
     const QModelIndex current = m_list->currentIndex();
     if (!current.isValid())
         return nullptr;
-    return &m_model->people()[static_cast<std::size_t>(current.row())];
+    return &m_model->person(current.row());
 }
 
 QString PeopleWindow::startFolder() const
@@ -239,9 +247,21 @@ bool PeopleWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PeopleWindow::reload(std::int64_t keepId)
 {
-    const StoreResult<std::vector<Person>> found = m_store.search(m_search->text().toStdString());
-    report(found);
-    m_model->setPeople(found.value);
+    StoreResult<std::vector<Person>> everyone = m_store.list();
+    report(everyone);
+    m_model->setBook(std::move(everyone.value), m_search->text().toStdString());
+    showRows(keepId);
+}
+
+void PeopleWindow::refilter(std::int64_t keepId)
+{
+    m_model->filter(m_search->text().toStdString());
+    showRows(keepId);
+}
+
+// Keeps the person `keepId` current when shown (else the first row), and counts the rows.
+void PeopleWindow::showRows(std::int64_t keepId)
+{
     int row = keepId != 0 ? m_model->rowOf(keepId) : -1;
     if (row < 0 && m_model->rowCount() > 0)
         row = 0;
@@ -386,9 +406,9 @@ void PeopleWindow::importFile()
         const QMessageBox::StandardButton answer = AskQuestion(
             this,
             windowTitle(),
-            QStringLiteral("У %1 из файла в книге записана другая заметка. Заменить их заметки заметками из файла?\n\n"
-                           "«Да» — взять заметки из файла, «Нет» — оставить заметки книги.")
-                .arg(PeopleCount(preview.value.notesDiffer)),
+            QStringLiteral("Людей из файла, у которых в книге записана другая заметка: %1. Заменить их заметки "
+                           "заметками из файла?\n\n«Да» — взять заметки из файла, «Нет» — оставить заметки книги.")
+                .arg(preview.value.notesDiffer),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
             QMessageBox::No,
             QMessageBox::Cancel);
@@ -402,7 +422,7 @@ void PeopleWindow::importFile()
     const ImportCounts& counts = imported.value;
     QString summary = QStringLiteral("Из файла «%1» добавлено: %2").arg(name, PeopleCount(counts.added));
     if (counts.notesReplaced > 0)
-        summary += QStringLiteral("; заметки заменены у %1").arg(PeopleCount(counts.notesReplaced));
+        summary += QStringLiteral("; заменено заметок: %1").arg(counts.notesReplaced);
     if (counts.unchanged > 0)
         summary += QStringLiteral("; уже были в книге: %1").arg(PeopleCount(counts.unchanged));
     say(summary + QLatin1Char('.'));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/people/people_search.h"
 #include "core/people/people_store.h"
 #include "gui/widgets/auxiliary_window.h"
 
@@ -17,6 +18,8 @@ class QTableView;
 namespace orbilune {
 
 // The people of the list: surname, first name, birth date, zodiac sign and note, one person a row.
+// It holds the whole book and shows those the search text finds; a keystroke only filters what it
+// holds.
 class PeopleModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,9 +28,13 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setPeople(std::vector<Person> people);
-    const std::vector<Person>& people() const { return m_people; }
-    int rowOf(std::int64_t id) const;  // -1 when the person is not in the list
+    // Everyone in the book, then those `query` finds.
+    void setBook(std::vector<Person> people, std::string_view query);
+    void filter(std::string_view query);
+    int bookSize() const { return static_cast<int>(m_book.people().size()); }
+
+    const Person& person(int row) const { return m_book.people()[m_rows[static_cast<std::size_t>(row)]]; }
+    int rowOf(std::int64_t id) const;  // -1 when the person is not shown
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,7 +42,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<Person> m_people;
+    SearchablePeople m_book;
+    std::vector<std::size_t> m_rows;  // positions in m_book of the people shown
 };
 
 // The people book (form FormPeople), "Люди": the list of everyone saved, narrowed as the search
@@ -66,7 +74,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void reload(std::int64_t keepId = 0);
+    void reload(std::int64_t keepId = 0);  // reads the book afresh
+    void refilter(std::int64_t keepId);    // shows whom the search text finds
+    void showRows(std::int64_t keepId);
     void updateButtons();
     void openCurrent();
     void editCurrent();

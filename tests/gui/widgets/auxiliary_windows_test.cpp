@@ -23,6 +23,7 @@
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
 #include "gui/main/main_window.h"
+#include "gui/people/people_window.h"
 #include "gui/report/report_dialog.h"
 #include "gui/widgets/message_box.h"
 #include "tests/support/window_test_support.h"
@@ -231,6 +232,7 @@ private slots:
             {"MenuSkins", [this] { return static_cast<QWidget*>(m_window->themeDialog()); }, "BExit"},
             {"MenuDes", [this] { return static_cast<QWidget*>(m_window->descriptionWindow()); }, "BExit"},
             {"MenuAbout", [this] { return static_cast<QWidget*>(m_window->aboutWindow()); }, "OKButton"},
+            {"MenuPeopleList", [this] { return static_cast<QWidget*>(m_window->peopleWindow()); }, "BExit"},
         };
         for (const Opening& opening : openings) {
             action(opening.action)->trigger();
