@@ -140,8 +140,9 @@ std::string SystemReason(int error)
 {
     switch (error) {
     case EACCES:
-    case EPERM:
-    case EROFS: return "нет прав на запись";
+    case EPERM: return "нет прав доступа";
+    case EROFS: return "диск доступен только для чтения";
+    case ENOTDIR: return "часть пути не является папкой";
     case ENOSPC:
     case EDQUOT: return "на диске не осталось места";
     default: return std::string("ошибка системы: ") + std::strerror(error);
@@ -222,6 +223,11 @@ bool PeopleStore::connect(bool create, StoreOutcome& outcome)
     }
     std::error_code error;
     const fs::file_status status = fs::status(m_path, error);
+    if (error && status.type() != fs::file_type::not_found) {  // a folder that cannot be looked into
+        outcome.ok = false;
+        Append(outcome, "Не удалось открыть книгу людей «" + m_path + "»: " + SystemReason(error.value()) + ".");
+        return false;
+    }
     const bool exists = fs::exists(status);
     if (exists && fs::is_directory(status)) {
         outcome.ok = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -231,14 +230,23 @@ void PeopleWindow::changeEvent(QEvent* event)
     AuxiliaryWindow::changeEvent(event);
 }
 
-// Up, Down and the page keys in the search text move through the list.
+// Up, Down and the page keys in the search text move through the list; the text keeps the focus.
 bool PeopleWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_search && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
-            QCoreApplication::sendEvent(m_list, &copy);
+    if (watched == m_search && event->type() == QEvent::KeyPress && m_model->rowCount() > 0) {
+        const int page = std::max(1, m_list->viewport()->height() / m_list->verticalHeader()->defaultSectionSize() - 1);
+        int step = 0;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up: step = -1; break;
+        case Qt::Key_Down: step = 1; break;
+        case Qt::Key_PageUp: step = -page; break;
+        case Qt::Key_PageDown: step = page; break;
+        default: break;
+        }
+        if (step != 0) {
+            const int row = std::clamp(m_list->currentIndex().row() + step, 0, m_model->rowCount() - 1);
+            m_list->setCurrentIndex(m_model->index(row, 0));
+            m_list->scrollTo(m_model->index(row, 0));
             return true;
         }
     }
@@ -282,8 +290,12 @@ void PeopleWindow::updateButtons()
     m_edit->setEnabled(any);
     m_delete->setEnabled(any);
     m_undo->setEnabled(!m_removed.empty());
-    m_undo->setText(m_removed.empty() ? QStringLiteral("Отменить")
-                                      : QStringLiteral("Вернуть (%1)").arg(m_removed.size()));
+    const QString key = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    m_undo->setToolTip(m_removed.empty() ? key
+                                         : QStringLiteral("Вернуть в книгу %1 (удалено в этот раз: %2), %3")
+                                               .arg(ToQString(PersonLine(m_removed.back())))
+                                               .arg(m_removed.size())
+                                               .arg(key));
 }
 
 bool PeopleWindow::report(const StoreOutcome& outcome)
@@ -321,7 +333,7 @@ void PeopleWindow::editCurrent()
     const Person* current = currentPerson();
     if (current == nullptr)
         return;
-    PersonDialog dialog(this, QStringLiteral("Изменить"), *current);
+    PersonDialog dialog(this, QStringLiteral("Изменить человека"), *current);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Person changed = dialog.person();

@@ -422,6 +422,14 @@ TEST_F(PeopleStoreTest, ReadOnlyFolderGivesAMessageAndLosesNothing)
         EXPECT_EQ(added.status, AddStatus::Failed);
         EXPECT_NE(added.message.find("Нет прав на запись"), std::string::npos) << added.message;
     }
+    // A folder that cannot even be looked into: said so, not taken for an empty book.
+    ::chmod(folder.c_str(), 0);
+    {
+        PeopleStore store(book());
+        const auto listed = store.list();
+        EXPECT_FALSE(listed.ok);
+        EXPECT_NE(listed.message.find("нет прав доступа"), std::string::npos) << listed.message;
+    }
     ::chmod(folder.c_str(), 0700);
     EXPECT_EQ(Read(book()), before);
     EXPECT_TRUE(brokenFiles().empty());

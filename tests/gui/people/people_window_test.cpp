@@ -295,14 +295,23 @@ private slots:
         QCOMPARE(find<QLineEdit>("EditName")->text(), QStringLiteral("Анна"));
         QCOMPARE(m_window->profile().birthDate(), (CivilDate{7, 3, 2001}));
 
+        // Enter in the list opens too.
+        openBook();
+        list()->setFocus();
+        list()->setCurrentIndex(list()->model()->index(2, 0));  // Пётр Жуков
+        QTest::keyClick(list(), Qt::Key_Return);
+        QVERIFY(!book()->isVisible());
+        QCOMPARE(find<QLineEdit>("EditName")->text(), QStringLiteral("Пётр"));
+
         // The people opened last are in the menu, the last first, and open from there.
         QMenu* people = find<QMenu>("MenuPeople");
         emit people->aboutToShow();
         QVERIFY(action("MenuRecent1")->isVisible());
-        QCOMPARE(action("MenuRecent1")->text(), QStringLiteral("&1 Анна Ёлкина, 07.03.2001"));
-        QCOMPARE(action("MenuRecent2")->text(), QStringLiteral("&2 Иван Петров, 15.03.1985"));
-        QVERIFY(!action("MenuRecent3")->isVisible());
-        action("MenuRecent2")->trigger();
+        QCOMPARE(action("MenuRecent1")->text(), QStringLiteral("&1 Пётр Жуков, 01.12.1990"));
+        QCOMPARE(action("MenuRecent2")->text(), QStringLiteral("&2 Анна Ёлкина, 07.03.2001"));
+        QCOMPARE(action("MenuRecent3")->text(), QStringLiteral("&3 Иван Петров, 15.03.1985"));
+        QVERIFY(!action("MenuRecent4")->isVisible());
+        action("MenuRecent3")->trigger();
         QCOMPARE(find<QLineEdit>("EditName")->text(), QStringLiteral("Иван"));
         QCOMPARE(m_window->profile().birthDate(), (CivilDate{15, 3, 1985}));
         emit people->aboutToShow();
@@ -357,13 +366,15 @@ private slots:
         QCOMPARE(shown(), (Strings({"Анна Ёлкина", "Пётр Жуковский"})));
         QCOMPARE(store().list().value.size(), std::size_t(2));
         QVERIFY(inBook<QPushButton>("BUndo")->isEnabled());
-        QCOMPARE(inBook<QPushButton>("BUndo")->text(), QStringLiteral("Вернуть (2)"));
+        QCOMPARE(inBook<QPushButton>("BUndo")->text(), QStringLiteral("Отменить"));
+        QVERIFY(inBook<QPushButton>("BUndo")->toolTip().contains(QStringLiteral("Дочь, 02.02.2002")));
 
         // Ctrl+Z brings back the last removed first, with everything it had.
         QTest::keyClick(book(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown(), (Strings({"Дочь", "Анна Ёлкина", "Пётр Жуковский"})));
         QCOMPARE(book()->currentPerson()->note, std::string("Дочь"));
-        QCOMPARE(inBook<QPushButton>("BUndo")->text(), QStringLiteral("Вернуть (1)"));
+        QVERIFY(inBook<QPushButton>("BUndo")->isEnabled());
+        QVERIFY(inBook<QPushButton>("BUndo")->toolTip().contains(QStringLiteral("Иван Петров, 15.03.1985")));
 
         // Closing the window ends the undo: Иван Петров stays removed.
         inBook<QPushButton>("BExit")->click();
@@ -382,7 +393,6 @@ private slots:
             QFile file(folder + QLatin1Char('/') + QString::fromUtf8(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
-            return;
         };
         openBook();
 
