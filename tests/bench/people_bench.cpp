@@ -133,11 +133,11 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("first letter: е") << QString() << int(Qt::Key_unknown) << QStringLiteral("е");
-        QTest::newRow("one more letter: пет -> петр")
+        QTest::newRow("first letter (to 1 letter)") << QString() << int(Qt::Key_unknown) << QStringLiteral("е");
+        QTest::newRow("one more letter (3 to 4 letters)")
             << QStringLiteral("пет") << int(Qt::Key_unknown) << QStringLiteral("р");
-        QTest::newRow("a date: 15.0 -> 15.03") << QStringLiteral("15.0") << int(Qt::Key_3) << QStringLiteral("3");
-        QTest::newRow("erased: п -> everyone") << QStringLiteral("п") << int(Qt::Key_Backspace) << QString();
+        QTest::newRow("a date (15.0 to 15.03)") << QStringLiteral("15.0") << int(Qt::Key_3) << QStringLiteral("3");
+        QTest::newRow("erased (to everyone)") << QStringLiteral("п") << int(Qt::Key_Backspace) << QString();
     }
 
     // One key typed into the search text: the search, the list refilled and drawn.
