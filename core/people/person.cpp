@@ -58,12 +58,6 @@ int Number(std::string_view digits)
 
 }  // namespace
 
-bool Person::samePersonAs(const Person& other) const
-{
-    return birth == other.birth && FoldText(name) == FoldText(other.name) &&
-           FoldText(surname) == FoldText(other.surname);
-}
-
 std::string FoldText(std::string_view text)
 {
     std::string out;

@@ -18,15 +18,12 @@ struct Person {
     std::string surname;
     std::string note;
     std::int64_t openedOrder = 0;  // grows with every opening; 0 for a person never opened
-
-    // The same person as far as the book is concerned: the same date, name and surname, compared
-    // as FoldText compares them. Notes play no part.
-    bool samePersonAs(const Person& other) const;
 };
 
 // Text as the book compares and searches it: letters in lower case, ё as е, every run of white
 // space as one blank, none at either end. Latin and Cyrillic letters both fold; bytes that are not
-// UTF-8 become the replacement character.
+// UTF-8 become the replacement character. Two people with the same date and the same folded first
+// name and surname are one person to the book.
 std::string FoldText(std::string_view text);
 
 // Trims white space at both ends of the names and the note: what the book stores.

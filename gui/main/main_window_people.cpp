@@ -1,4 +1,4 @@
-// The main window's part of the people book: the menu "Люди" beside "Файл" and in the pop-up
+// The people book in the main window: the menu "Люди" beside "Файл" and in the pop-up
 // menu, and a person of the book put into the date lists and name fields.
 
 #include <QComboBox>
