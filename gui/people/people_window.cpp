@@ -28,6 +28,9 @@ namespace {
 // At most this many bad rows of an import are listed; the count of the rest follows.
 constexpr int kListedRowErrors = 12;
 
+// A table of people is a few megabytes at the most; anything far larger was chosen by mistake.
+constexpr qint64 kLargestImport = 64 * 1024 * 1024;
+
 QString PeopleCount(int count)
 {
     const int lastTwo = count % 100, last = count % 10;
@@ -384,6 +387,12 @@ void PeopleWindow::importFile()
     if (!file.open(QIODevice::ReadOnly)) {
         say(QStringLiteral("Не удалось прочитать файл «%1»: %2. В книге ничего не изменилось.")
                 .arg(path, file.errorString()),
+            true);
+        return;
+    }
+    if (file.size() > kLargestImport) {
+        say(QStringLiteral("Файл «%1» слишком велик для таблицы людей (больше 64 МБ). В книге ничего не изменилось.")
+                .arg(name),
             true);
         return;
     }

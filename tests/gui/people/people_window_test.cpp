@@ -396,6 +396,16 @@ private slots:
         };
         openBook();
 
+        // A file that cannot be read, and a choice cancelled: nothing happens but a message.
+        m_chosenFile = folder + QStringLiteral("/нет такого.csv");
+        inBook<QPushButton>("BImport")->click();
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes[0].text.startsWith(QStringLiteral("Не удалось прочитать файл")));
+        m_chosenFile.clear();
+        inBook<QPushButton>("BImport")->click();
+        QCOMPARE(m_boxes.size(), 1);
+        m_boxes.clear();
+
         // A file with a bad row: nothing is imported, every bad row is named.
         write("bad.csv",
               "Дата,Имя,Фамилия,Заметка\n"
