@@ -1,5 +1,6 @@
 #include "core/people/people_csv.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/base/utf8.h"
@@ -177,7 +178,8 @@ ParsedPeople ParsePeopleCsv(std::string_view text)
     }
 
     // The header tells the separator: a spreadsheet of a Russian desktop writes semicolons.
-    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    const std::size_t headerStart = std::min(text.find_first_not_of(" \t\r\n"), text.size());
+    const std::string_view firstLine = text.substr(headerStart, text.find('\n', headerStart) - headerStart);
     const char separator =
         firstLine.find(';') != std::string_view::npos && firstLine.find(',') == std::string_view::npos ? ';' : ',';
     std::vector<Record> records = SplitRecords(text, separator, parsed.errors);

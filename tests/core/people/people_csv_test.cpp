@@ -88,9 +88,10 @@ TEST(PeopleCsv, WhatIsWrittenReadsBackWhole)
 
 TEST(PeopleCsv, ReadsWhatSpreadsheetsWrite)
 {
-    // A byte order mark, semicolons, LF line ends, a CRLF inside a quoted field, blank lines,
-    // a header in another case, spaces around the date.
+    // A byte order mark, blank lines (before the header too), semicolons, LF line ends, a CRLF
+    // inside a quoted field, a header in another case, spaces around the date.
     const ParsedPeople parsed = ParsePeopleCsv("\xEF\xBB\xBF"
+                                               "\r\n"
                                                "ДАТА;имя;Фамилия;заметка\n"
                                                "\n"
                                                " 7.3.1985 ;Иван;Петров;\"две\r\nстроки\"\n"
