@@ -10,9 +10,11 @@
 
 #include "cli/terminal_text.h"
 #include "core/base/utf8.h"
+#include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
 #include "core/report/report_writer.h"
+#include "platform/people_book_path.h"
 #include "platform/qt_conversions.h"
 
 namespace orbilune {
@@ -46,6 +48,8 @@ std::string Usage()
            "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
            "                  [--format html|text] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
            "                  [--cycles program|classic] [--output ФАЙЛ]\n"
+           "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
+           "                  [--today ...] [--cycles ...] [--output ...]\n"
            "\n"
            "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
            "\n"
@@ -55,6 +59,8 @@ std::string Usage()
            "  --name      имя (не длиннее " +
            std::to_string(kFirstNameMaxLength) +
            " знаков), --surname  фамилия\n"
+           "  --person    дата, имя и фамилия из книги людей программы: имя и фамилия\n"
+           "              в любом порядке или одно из них, без различия заглавных букв и е/ё\n"
            "  --format    html (по умолчанию) или text\n" +
            SectionList() +
            "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
@@ -63,7 +69,9 @@ std::string Usage()
            "  --output    файл отчета (Windows-1251); картинка знака пишется рядом с ним.\n"
            "              Без --output отчет выводится в UTF-8, а картинка пишется в текущую папку.\n"
            "\n"
-           "Коды выхода: 0 - готово, 1 - файл не записан, 2 - ошибка в аргументах.\n";
+           "Коды выхода: 0 - готово; 1 - файл не записан или книга людей не прочитана;\n"
+           "2 - ошибка в аргументах, в том числе когда в книге людей нет такого человека\n"
+           "или их несколько (тогда они перечисляются).\n";
 }
 
 struct BadArgument {
@@ -89,6 +97,45 @@ std::optional<CivilDate> ParseDate(const std::string& text)
     return IsValidDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
 }
 
+// The person of the book named `text`; none or several is a bad argument, listed on stderr. A book
+// that cannot be read is a file error.
+struct BookUnreadable {
+    std::string message;
+};
+
+Person PersonFromBook(const std::string& text)
+{
+    PeopleStore book(PeopleBookPath());
+    StoreResult<std::vector<Person>> found = book.findByName(text);
+    if (!found.ok)
+        throw BookUnreadable{found.message};
+    if (!found.message.empty())  // a damaged book moved aside
+        std::cerr << "orbilune-report: " << ShownOnTerminal(found.message) << '\n';
+    if (found.value.size() == 1)
+        return found.value.front();
+
+    std::vector<Person> listed = found.value;
+    std::string message;
+    if (listed.empty()) {
+        message = "в книге людей нет человека с именем " + QuotedValue(text);
+        listed = book.search(text).value;
+        if (!listed.empty())
+            message += "; похожие:";
+    } else {
+        message = "в книге людей несколько человек с именем " + QuotedValue(text) + ":";
+    }
+    for (const Person& person : listed) {
+        message += "\n  " + FormatDate(person.birth) + "  " + DisplayName(person);
+        if (!person.note.empty() && !(person.name.empty() && person.surname.empty()))
+            message += " (" + person.note.substr(0, person.note.find('\n')) + ")";
+    }
+    if (!found.value.empty())
+        message += "\nВыберите одного и задайте его через --birth, --name и --surname";
+    else if (!listed.empty())
+        message += "\nУточните имя";
+    throw BadArgument{message};
+}
+
 ReportSelection SelectSections(const std::string& list)
 {
     ReportSelection s;
@@ -112,7 +159,7 @@ ReportSelection SelectSections(const std::string& list)
 bool IsOption(std::string_view option)
 {
     for (std::string_view known :
-         {"--birth", "--today", "--name", "--surname", "--format", "--cycles", "--sections", "--output"}) {
+         {"--birth", "--today", "--name", "--surname", "--person", "--format", "--cycles", "--sections", "--output"}) {
         if (option == known)
             return true;
     }
@@ -132,6 +179,7 @@ int Run(const std::vector<std::string>& args)
     std::string name;
     std::string surname;
     std::optional<std::string> output;
+    std::optional<std::string> person;
     ReportFormat format = ReportFormat::Html;
     CycleSet cycles = CycleSet::Program;
     ReportSelection selection = ReportSelection::All();
@@ -170,6 +218,8 @@ int Run(const std::vector<std::string>& args)
                 throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
         } else if (option == "--surname") {
             surname = value;
+        } else if (option == "--person") {
+            person = value;
         } else if (option == "--format") {
             if (value == "html")
                 format = ReportFormat::Html;
@@ -192,8 +242,16 @@ int Run(const std::vector<std::string>& args)
             output = value;
         }
     }
+    if (person) {
+        if (birth || !name.empty() || !surname.empty())
+            throw BadArgument{"--person уже задает дату, имя и фамилию: --birth, --name и --surname с ним не нужны"};
+        const Person found = PersonFromBook(*person);
+        birth = found.birth;
+        name = found.name;
+        surname = found.surname;
+    }
     if (!birth)
-        throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ)"};
+        throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ или --person)"};
     if (!today)
         today = ToCivil(QDate::currentDate());
 
@@ -243,8 +301,18 @@ int main(int argc, char** argv)
     try {
         return orbilune::Run(args);
     } catch (const orbilune::BadArgument& bad) {
-        std::cerr << "orbilune-report: " << orbilune::ShownOnTerminal(bad.message)
-                  << ". Справка: orbilune-report --help\n";
+        // Line by line: a message that lists people keeps its lines, and nothing in a line can
+        // reach the terminal as a control.
+        std::string shown;
+        for (std::size_t start = 0; start <= bad.message.size();) {
+            const std::size_t end = std::min(bad.message.find('\n', start), bad.message.size());
+            shown += (start == 0 ? "" : "\n") + orbilune::ShownOnTerminal(bad.message.substr(start, end - start));
+            start = end + 1;
+        }
+        std::cerr << "orbilune-report: " << shown << ". Справка: orbilune-report --help\n";
         return 2;
+    } catch (const orbilune::BookUnreadable& unreadable) {
+        std::cerr << "orbilune-report: " << orbilune::ShownOnTerminal(unreadable.message) << '\n';
+        return 1;
     }
 }

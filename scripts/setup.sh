@@ -4,7 +4,7 @@
 # Runs apt-get through sudo when not started as root.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core "$@")
+packages=(cmake make g++ libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -41,6 +41,9 @@ constexpr std::array<std::string_view, 12> kTitles = {
     "Рыбы( лат. \"Pisces\" )",
 };
 
+constexpr std::array<std::string_view, 12> kNames = {
+    "Овен", "Телец", "Близнецы", "Рак", "Лев", "Дева", "Весы", "Скорпион", "Стрелец", "Козерог", "Водолей", "Рыбы"};
+
 constexpr std::array<std::string_view, 4> kElements = {"Огонь", "Земля", "Воздух", "Вода"};
 
 constexpr std::array<std::string_view, 12> kColours = {
@@ -91,6 +94,7 @@ constexpr std::array<std::string_view, 9> kFaults = {
 int ZodiacIndexOf(int day, int month) { return kSignRule.rowOf(day, month); }
 
 std::string_view ZodiacTitle(int zodiacIndex) { return RowText(kTitles, zodiacIndex); }
+std::string_view ZodiacName(int zodiacIndex) { return RowText(kNames, zodiacIndex); }
 std::string_view ElementName(int elementIndex) { return RowText(kElements, elementIndex); }
 std::string_view SignColours(int zodiacIndex) { return RowText(kColours, zodiacIndex); }
 std::string_view RakesJoke(int zodiacIndex) { return RowText(kRakes, zodiacIndex); }

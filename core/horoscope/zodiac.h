@@ -17,6 +17,7 @@ constexpr int ElementIndexOf(int zodiacIndex)
 
 // Short texts of the main page. Every lookup returns "" for an index outside its table.
 std::string_view ZodiacTitle(int zodiacIndex);
+std::string_view ZodiacName(int zodiacIndex);  // the sign alone: "Овен"
 std::string_view ElementName(int elementIndex);
 std::string_view SignColours(int zodiacIndex);
 std::string_view RakesJoke(int zodiacIndex);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/base/calendar.h"
+#include "core/base/name_length.h"
 #include "core/biorhythm/biorhythm.h"
 #include "core/numerology/kabbalah.h"
 #include "core/numerology/name_number.h"
@@ -72,9 +73,6 @@ struct CalculationPass {
     BirthProfile profile;
     MainPageTexts page;
 };
-
-// The first-name field takes at most this many characters, and so does --name.
-inline constexpr int kFirstNameMaxLength = 16;
 
 // The calculation pass for a birth date from the lists (valid, a birth year), the names, and
 // the date the program was started. `previous` is the profile of the last pass (or an empty one):

@@ -40,6 +40,17 @@ void DateListModel::yearChanged(int position)
         fillDays(MonthLength(2, shownYear()));
 }
 
+bool DateListModel::selectDate(const CivilDate& date)
+{
+    if (!IsValidDate(date) || !IsBirthYear(date.year))
+        return false;
+    m_yearPosition = date.year - kFirstBirthYear;
+    m_monthPosition = date.month - 1;
+    m_chosenDayIndex = date.day - 1;
+    fillDays(MonthLength(date.month, date.year));
+    return true;
+}
+
 void DateListModel::fillDays(int count)
 {
     m_dayCount = count;

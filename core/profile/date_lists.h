@@ -36,6 +36,11 @@ public:
     void monthPicked(int position);
     void yearChanged(int position);
 
+    // Shows a whole date at once, as if the user had picked its year, month and day; the day
+    // becomes the chosen one. A date that does not exist or lies outside the year list changes
+    // nothing and gives false.
+    bool selectDate(const CivilDate& date);
+
 private:
     void fillDays(int count);  // refills the day list and restores the chosen day
     int shownYear() const { return kFirstBirthYear + m_yearPosition; }

@@ -1,8 +1,11 @@
 #include "gui/main/auxiliary_windows.h"
 
+#include <QWindow>
+
 #include "gui/appearance/theme_dialog.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
+#include "gui/people/people_window.h"
 
 namespace orbilune {
 
@@ -41,6 +44,28 @@ AboutWindow* AuxiliaryWindows::aboutWindow()
 DescriptionWindow* AuxiliaryWindows::descriptionWindow()
 {
     return ensure(m_description, [this] { return std::make_unique<DescriptionWindow>(m_owner); });
+}
+
+void AuxiliaryWindows::usePeopleBook(PeopleStore* store, std::function<void(const Person&)> open)
+{
+    m_peopleStore = store;
+    m_openPerson = std::move(open);
+}
+
+PeopleWindow* AuxiliaryWindows::peopleWindow()
+{
+    // The book is a window of its own (the dialogs it opens need it to be); the main window closes
+    // it when it closes itself.
+    return ensure(m_people, [this] { return std::make_unique<PeopleWindow>(*m_peopleStore, m_openPerson); });
+}
+
+void AuxiliaryWindows::closeAll()
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             m_report.get(), m_themes.get(), m_about.get(), m_description.get(), m_people.get()}) {
+        if (window != nullptr)
+            window->close();
+    }
 }
 
 }  // namespace orbilune

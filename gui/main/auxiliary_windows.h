@@ -13,12 +13,15 @@ namespace orbilune {
 
 class AboutWindow;
 class DescriptionWindow;
+class PeopleStore;
+class PeopleWindow;
 class ThemeDialog;
+struct Person;
 
-// The four windows the main window opens over itself: the report dialog, the theme chooser,
-// About and Description. Each is made the first time it is asked for and then kept for the whole
-// run. Each is owned by the main window: the window manager keeps it in front of the main window,
-// and it goes when the main window goes.
+// The windows the main window opens over itself: the report dialog, the theme chooser, About,
+// Description and the people book. Each is made the first time it is asked for and then kept for
+// the whole run. Each is owned by the main window: the window manager keeps it in front of the
+// main window, and it goes when the main window goes.
 class AuxiliaryWindows {
 public:
     // `reportSource` is what the report dialog reads; `currentTheme` the main window's record
@@ -32,6 +35,14 @@ public:
     AboutWindow* aboutWindow();
     DescriptionWindow* descriptionWindow();
 
+    // The people book window: `store` is the book it shows, `open` puts a person into the main
+    // window. Given once, before the window is first asked for; it is made only on demand.
+    void usePeopleBook(PeopleStore* store, std::function<void(const Person&)> open);
+    PeopleWindow* peopleWindow();
+
+    // Closes every window made so far; the main window does it when it closes itself.
+    void closeAll();
+
 private:
     template <typename Window, typename Make>
     Window* ensure(std::unique_ptr<Window>& slot, Make make);
@@ -43,6 +54,9 @@ private:
     std::unique_ptr<ThemeDialog> m_themes;
     std::unique_ptr<AboutWindow> m_about;
     std::unique_ptr<DescriptionWindow> m_description;
+    PeopleStore* m_peopleStore = nullptr;
+    std::function<void(const Person&)> m_openPerson;
+    std::unique_ptr<PeopleWindow> m_people;
 };
 
 }  // namespace orbilune

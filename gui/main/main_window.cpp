@@ -77,6 +77,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
 
     BuildMainWindowUi(this, m_ui);
     connectControls();
+    setUpPeopleBook();
     showMainPage(true);
     syncDateLists();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -145,6 +146,13 @@ QMenu* MainWindow::contextMenuOf(QTextEdit* box) const
     menu->addSeparator();
     menu->addActions(m_ui.popup->actions());
     return menu;
+}
+
+// The program ends with its main window: no auxiliary window stays behind on its own.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    m_windows.closeAll();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)

@@ -19,8 +19,11 @@ namespace orbilune {
 class AboutWindow;
 class BiorhythmPage;
 class DescriptionWindow;
+class PeopleCommands;
+class PeopleWindow;
 class ReportDialog;
 class ThemeDialog;
+struct Person;
 
 // The main window (form FormMain): the date and name entry, the summary of every reading on the
 // main page, the text page and the biorhythm page. It keeps the birth profile of the last
@@ -58,8 +61,13 @@ public:
     // Shows the main page layer (true) or the page layer (false).
     void showMainPage(bool on);
 
+    // The people book: its commands (menu "Люди") and its window, made when first opened.
+    PeopleCommands* peopleCommands() const { return m_people; }
+    PeopleWindow* peopleWindow() { return m_windows.peopleWindow(); }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void connectControls();
@@ -79,6 +87,11 @@ public:
 private:
     void chooseCycles(CycleSet cycles);
 
+    // The people book (main_window_people.cpp).
+    void setUpPeopleBook();
+    Person personInControls() const;
+    void showPerson(const Person& person);
+
     Clock m_clock;
     QDate m_today;
     DateListModel m_dateLists;
@@ -91,6 +104,7 @@ private:
     MainWindowUi m_ui;
     BiorhythmPage* m_bioPage = nullptr;  // made when first opened
     AuxiliaryWindows m_windows;
+    PeopleCommands* m_people = nullptr;  // a child: it outlives the windows that use its book
 };
 
 }  // namespace orbilune

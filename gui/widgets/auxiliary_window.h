@@ -10,8 +10,8 @@
 namespace orbilune {
 
 // A window opened from the main window while the main window takes no input: the report dialog,
-// the theme chooser, About and Description. It is owned by the main window and modal to it, so
-// it stays in front of it. It has no close button of its own; however it is closed (its
+// the theme chooser, About and Description. It is owned by the main window, so the window manager
+// keeps it in front of it and it goes with it. It has no close button of its own; however it is closed (its
 // "Выход", Escape, or the window system), `closed` runs, and the main window takes input again.
 class AuxiliaryWindow : public QDialog {
     Q_OBJECT
@@ -19,9 +19,7 @@ class AuxiliaryWindow : public QDialog {
 public:
     explicit AuxiliaryWindow(QWidget* parent = nullptr)
         : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    {
-        setWindowModality(Qt::WindowModal);
-    }
+    {}
 
     void setClosedHandler(std::function<void()> closed) { m_closed = std::move(closed); }
 

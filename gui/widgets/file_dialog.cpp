@@ -11,6 +11,12 @@ SaveFileChooser& Chooser()
     return chooser;
 }
 
+SaveFileChooser& OpenChooser()
+{
+    static SaveFileChooser chooser;
+    return chooser;
+}
+
 }  // namespace
 
 QString ChooseSaveFile(QWidget* parent, const SaveRequest& request)
@@ -29,5 +35,19 @@ QString ChooseSaveFile(QWidget* parent, const SaveRequest& request)
 }
 
 void SetSaveFileChooser(SaveFileChooser chooser) { Chooser() = std::move(chooser); }
+
+QString ChooseOpenFile(QWidget* parent, const SaveRequest& request)
+{
+    if (OpenChooser())
+        return OpenChooser()(parent, request);
+    QFileDialog dialog(parent, request.caption, request.startPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void SetOpenFileChooser(SaveFileChooser chooser) { OpenChooser() = std::move(chooser); }
 
 }  // namespace orbilune

@@ -23,4 +23,8 @@ QString ChooseSaveFile(QWidget* parent, const SaveRequest& request);
 // Replaces the dialogs by `chooser`; an empty chooser restores the real dialogs.
 void SetSaveFileChooser(SaveFileChooser chooser);
 
+// The same for choosing an existing file to read (`defaultSuffix` is not used).
+QString ChooseOpenFile(QWidget* parent, const SaveRequest& request);
+void SetOpenFileChooser(SaveFileChooser chooser);
+
 }  // namespace orbilune

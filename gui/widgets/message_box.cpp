@@ -13,6 +13,12 @@ MessageBoxHandler& Handler()
     return handler;
 }
 
+QuestionHandler& Questions()
+{
+    static QuestionHandler handler;
+    return handler;
+}
+
 }  // namespace
 
 void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
@@ -36,5 +42,22 @@ void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+
+QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& caption, const QString& text,
+                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                                        QMessageBox::StandardButton escape)
+{
+    if (Questions())
+        return Questions()(parent, caption, text, buttons);
+    QMessageBox box(QMessageBox::Question, caption, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escape);
+    const int answer = box.exec();
+    return buttons.testFlag(static_cast<QMessageBox::StandardButton>(answer))
+               ? static_cast<QMessageBox::StandardButton>(answer)
+               : escape;
+}
+
+void SetQuestionHandler(QuestionHandler handler) { Questions() = std::move(handler); }
 
 }  // namespace orbilune

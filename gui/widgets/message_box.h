@@ -21,4 +21,17 @@ void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text
 // Replaces the shown boxes by `handler`; an empty handler restores the real boxes.
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
+// A question with `buttons` to answer it; returns the button pressed (`escape` when the box is
+// closed without one). Tests answer through a handler instead of a person.
+using QuestionHandler = std::function<QMessageBox::StandardButton(
+    QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons)>;
+
+QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& caption, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::No,
+                                        QMessageBox::StandardButton escape = QMessageBox::No);
+
+// Replaces the questions by `handler`; an empty handler restores the real boxes.
+void SetQuestionHandler(QuestionHandler handler);
+
 }  // namespace orbilune

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "core/base/utf8.h"
 #include "core/base/windows1251.h"
 #include "core/horoscope/sign_pictures.h"
+#include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_writer.h"
 
@@ -38,7 +40,8 @@ std::string Read(const std::filesystem::path& path)
 }
 
 // Runs the program with the arguments in `folder`, in the C locale (so that the decimal
-// separator is a point), with no shell between: every argument reaches it as it is.
+// separator is a point), with no shell between: every argument reaches it as it is. Its data
+// folder (where the people book lives) is `folder`/data.
 Outcome Report(const std::vector<std::string>& arguments, const std::filesystem::path& folder)
 {
     const std::filesystem::path outFile = folder / "stdout.txt";
@@ -55,12 +58,18 @@ Outcome Report(const std::vector<std::string>& arguments, const std::filesystem:
         argv.push_back(nullptr);
         ::setenv("LC_ALL", "C.UTF-8", 1);
         ::setenv("LANG", "C.UTF-8", 1);
+        ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
         ::execv(ORBILUNE_REPORT_PROGRAM, argv.data());
         ::_exit(127);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(outFile), Read(errFile)};
+}
+
+Person P(CivilDate birth, std::string name, std::string surname, std::string note = {})
+{
+    return {0, birth, std::move(name), std::move(surname), std::move(note), 0};
 }
 
 // Each test runs in a fresh folder of its own under the system's temporary folder.
@@ -78,6 +87,7 @@ protected:
         std::filesystem::remove_all(m_folder, ignored);
     }
     Outcome report(const std::vector<std::string>& arguments) const { return Report(arguments, m_folder); }
+    std::filesystem::path book() const { return m_folder / "data" / "Kestrow" / "Orbilune" / "people.db"; }
 
     std::filesystem::path m_folder;
 };
@@ -312,6 +322,71 @@ TEST_F(OrbiluneReport, AWriteProtectedReportIsNotReplaced)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("защищен от записи"), std::string::npos) << run.err;
     EXPECT_EQ(Read(path), "kept");
+}
+
+TEST_F(OrbiluneReport, PersonComesFromThePeopleBook)
+{
+    // No book yet: nobody is found, and nothing is created.
+    const Outcome noBook = report({"--person", "Иван Петров"});
+    EXPECT_EQ(noBook.status, 2);
+    EXPECT_NE(noBook.err.find("нет человека с именем \"Иван Петров\""), std::string::npos) << noBook.err;
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "data"));
+
+    {
+        PeopleStore book(this->book().string());
+        ASSERT_EQ(book.add(P({15, 3, 1985}, "Семён", "Ёлкин", "брат")).status, AddStatus::Added);
+        ASSERT_EQ(book.add(P({1, 1, 1990}, "Анна", "Петрова")).status, AddStatus::Added);
+        ASSERT_EQ(book.add(P({2, 2, 1992}, "Анна", "Сидорова", "коллега")).status, AddStatus::Added);
+    }
+    BirthProfile profile =
+        RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("Семён", "Ёлкин"), {12, 12, 2026}, ".").profile;
+    const std::string expected =
+        ComposeTextReport(ReportSelection::All(), profile, {"Семён", "Ёлкин", {12, 12, 2026}, "."}).whole();
+    for (const char* text : {"Семён Ёлкин", "семен елкин", "ЁЛКИН СЕМЁН", "Ёлкин"}) {
+        const Outcome run = report({"--person", text, "--format", "text", "--today", "12.12.2026"});
+        ASSERT_EQ(run.status, 0) << text << ": " << run.err;
+        EXPECT_EQ(run.out, expected) << text;
+    }
+
+    // Several: each is listed with its date and note.
+    const Outcome several = report({"--person", "анна", "--format", "text"});
+    EXPECT_EQ(several.status, 2);
+    EXPECT_TRUE(several.out.empty());
+    EXPECT_NE(several.err.find("несколько человек с именем \"анна\""), std::string::npos) << several.err;
+    EXPECT_NE(several.err.find("01.01.1990  Анна Петрова\n"), std::string::npos) << several.err;
+    EXPECT_NE(several.err.find("02.02.1992  Анна Сидорова (коллега)"), std::string::npos) << several.err;
+
+    // None: the people whose names hold the text are offered.
+    const Outcome none = report({"--person", "Петров"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("нет человека с именем \"Петров\"; похожие:\n  01.01.1990  Анна Петрова"),
+              std::string::npos)
+        << none.err;
+    EXPECT_EQ(report({"--person", "Петр Иванов"}).status, 2);
+
+    // --person gives the date and names itself.
+    const Outcome both = report({"--person", "Ёлкин", "--name", "Иван"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(std::count(both.err.begin(), both.err.end(), '\n'), 1) << both.err;
+}
+
+TEST_F(OrbiluneReport, ABookThatCannotBeReadIsAFileError)
+{
+    {
+        PeopleStore book(this->book().string());
+        ASSERT_EQ(book.add(P({15, 3, 1985}, "Иван", "Петров")).status, AddStatus::Added);
+    }
+    // A book written by a newer version is not read, and not touched.
+    const std::string command = "PRAGMA user_version = " + std::to_string(kPeopleSchemaVersion + 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(book().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, command.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = Read(book());
+    const Outcome run = report({"--person", "Иван Петров"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("более новая версия"), std::string::npos) << run.err;
+    EXPECT_EQ(Read(book()), before);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ TEST(Lookups, ZodiacTitlesKeepTheirBlanks)
         EXPECT_NE(title.find("( лат. \""), std::string::npos) << sign;
         EXPECT_EQ(title.substr(title.size() - 3), "\" )") << sign;
         EXPECT_EQ(title.find(" ( ") != std::string::npos, sign == 9) << sign;
+        // The short name is the title's head.
+        EXPECT_EQ(title.rfind(std::string(ZodiacName(sign)) + (sign == 9 ? " (" : "("), 0), 0U) << sign;
     }
 }
 
@@ -65,6 +67,7 @@ TEST(Lookups, IndexOutsideATableGivesAnEmptyText)
 {
     for (int index : {-1, 0, 99}) {
         EXPECT_EQ(ZodiacTitle(index), "");
+        EXPECT_EQ(ZodiacName(index), "");
         EXPECT_EQ(ElementName(index), "");
         EXPECT_EQ(SignColours(index), "");
         EXPECT_EQ(RakesJoke(index), "");

@@ -110,6 +110,29 @@ TEST(DateLists, PositionsTheListsCannotHaveAreIgnored)
     EXPECT_EQ(lists.selectedDate(), (CivilDate{10, 4, 2010}));
 }
 
+TEST(DateLists, AWholeDateIsSelectedAndItsDayChosen)
+{
+    DateListModel lists({31, 1, 1920});
+    EXPECT_TRUE(lists.selectDate({29, 2, 2000}));
+    EXPECT_EQ(lists.dayCount(), 29);
+    EXPECT_EQ(lists.selectedDate(), (CivilDate{29, 2, 2000}));
+    // The day is the chosen one: a longer month picked next keeps it.
+    lists.monthPicked(2);
+    EXPECT_EQ(lists.selectedDate(), (CivilDate{29, 3, 2000}));
+    EXPECT_TRUE(lists.selectDate({31, 12, 2100}));
+    EXPECT_EQ(lists.yearPosition(), kYearCount - 1);
+    EXPECT_EQ(lists.dayCount(), 31);
+
+    for (const CivilDate bad : {CivilDate{29, 2, 1900},
+                                CivilDate{31, 4, 2000},
+                                CivilDate{1, 1, 1899},
+                                CivilDate{1, 1, 2101},
+                                CivilDate{0, 1, 2000},
+                                CivilDate{1, 13, 2000}})
+        EXPECT_FALSE(lists.selectDate(bad));
+    EXPECT_EQ(lists.selectedDate(), (CivilDate{31, 12, 2100}));
+}
+
 TEST(DateLists, EverySelectionIsAValidDate)
 {
     DateListModel lists({31, 1, 1920});

@@ -1,0 +1,227 @@
+#include "core/people/people_csv.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/base/utf8.h"
+
+namespace orbilune {
+namespace {
+
+constexpr std::size_t kColumns = 4;
+
+// A spreadsheet takes a cell that starts with one of these for a formula.
+bool NeedsGuard(std::string_view field)
+{
+    return !field.empty() && std::string_view("=+-@'\t\r").find(field.front()) != std::string_view::npos;
+}
+
+void AppendField(std::string& out, std::string_view field)
+{
+    std::string text = NeedsGuard(field) ? "'" + std::string(field) : std::string(field);
+    if (text.find_first_of(",;\"\r\n") == std::string::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// The line of the first byte that is not UTF-8, or 0 when the text is UTF-8 throughout.
+int FirstLineNotUtf8(std::string_view text)
+{
+    int line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n') {
+            const std::string_view piece = text.substr(start, i - start);
+            // A line decodes to replacement characters only where its bytes are malformed, unless it
+            // holds the character itself.
+            std::size_t expected = 0;
+            for (std::size_t at = piece.find("\xEF\xBF\xBD"); at != std::string_view::npos;
+                 at = piece.find("\xEF\xBF\xBD", at + 3))
+                ++expected;
+            std::size_t found = 0;
+            for (char32_t c : DecodeUtf8(piece))
+                found += c == kReplacementCharacter;
+            if (found != expected)
+                return line;
+            ++line;
+            start = i + 1;
+        }
+    }
+    return 0;
+}
+
+struct Record {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+// Splits the text into records; a quote left open is reported in `errors`.
+std::vector<Record> SplitRecords(std::string_view text, char separator, std::vector<CsvRowError>& errors)
+{
+    std::vector<Record> records;
+    int line = 1;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        Record record{line, {}};
+        std::string field;
+        bool quoted = false;     // inside quotes
+        bool wasQuoted = false;  // the field began with a quote
+        bool ended = false;
+        while (!ended) {
+            if (i >= text.size()) {
+                if (quoted) {
+                    errors.push_back({record.line, "кавычка не закрыта до конца файла"});
+                    return records;
+                }
+                break;
+            }
+            const char c = text[i++];
+            if (quoted) {
+                if (c == '"') {
+                    if (i < text.size() && text[i] == '"') {
+                        field += '"';
+                        ++i;
+                    } else {
+                        quoted = false;
+                    }
+                } else if (c == '\r' && i < text.size() && text[i] == '\n') {
+                    // a line break inside a field is kept as LF
+                } else {
+                    if (c == '\n')
+                        ++line;
+                    field += c;
+                }
+                continue;
+            }
+            if (c == '"' && field.empty() && !wasQuoted) {
+                quoted = wasQuoted = true;
+            } else if (c == separator) {
+                record.fields.push_back(field);
+                field.clear();
+                wasQuoted = false;
+            } else if (c == '\n' || c == '\r') {
+                if (c == '\r' && i < text.size() && text[i] == '\n')
+                    ++i;
+                ++line;
+                ended = true;
+            } else {
+                field += c;
+            }
+        }
+        record.fields.push_back(field);
+        // A blank line is one field of nothing but white space; it is skipped.
+        if (!(record.fields.size() == 1 && !wasQuoted &&
+              record.fields[0].find_first_not_of(" \t") == std::string::npos))
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::string Trim(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Unguarded(std::string field)
+{
+    if (field.size() > 1 && field.front() == '\'' && NeedsGuard(std::string_view(field).substr(1)))
+        field.erase(0, 1);
+    return field;
+}
+
+std::string FieldCount(std::size_t count)
+{
+    const std::size_t lastTwo = count % 100, last = count % 10;
+    const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "полей"
+                       : last == 1                      ? "поле"
+                       : (last >= 2 && last <= 4)       ? "поля"
+                                                        : "полей";
+    return std::to_string(count) + " " + word;
+}
+
+}  // namespace
+
+std::string FormatPeopleCsv(const std::vector<Person>& people)
+{
+    std::string out(kPeopleCsvHeader);
+    out += "\r\n";
+    for (const Person& person : people) {
+        out += FormatDate(person.birth);
+        for (const std::string* field : {&person.name, &person.surname, &person.note}) {
+            out += ',';
+            AppendField(out, *field);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+ParsedPeople ParsePeopleCsv(std::string_view text)
+{
+    ParsedPeople parsed;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    if (const int line = FirstLineNotUtf8(text); line != 0) {
+        parsed.errors.push_back({line, "текст не в кодировке UTF-8; сохраните файл в UTF-8"});
+        return parsed;
+    }
+
+    // The header tells the separator: a spreadsheet of a Russian desktop writes semicolons.
+    const std::size_t headerStart = std::min(text.find_first_not_of(" \t\r\n"), text.size());
+    const std::string_view firstLine = text.substr(headerStart, text.find('\n', headerStart) - headerStart);
+    const char separator =
+        firstLine.find(';') != std::string_view::npos && firstLine.find(',') == std::string_view::npos ? ';' : ',';
+    std::vector<Record> records = SplitRecords(text, separator, parsed.errors);
+
+    const std::array<std::string, kColumns> header = {"дата", "имя", "фамилия", "заметка"};
+    bool headerFound = false;
+    if (!records.empty() && records[0].fields.size() == kColumns) {
+        headerFound = true;
+        for (std::size_t column = 0; column < kColumns; ++column)
+            headerFound = headerFound && FoldText(records[0].fields[column]) == header[column];
+    }
+    if (!headerFound) {
+        parsed.errors.insert(parsed.errors.begin(),
+                             {records.empty() ? 1 : records[0].line,
+                              "первой строкой должен идти заголовок «" + std::string(kPeopleCsvHeader) + "»"});
+        return parsed;
+    }
+
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const Record& record = records[r];
+        if (record.fields.size() != kColumns) {
+            parsed.errors.push_back(
+                {record.line, FieldCount(record.fields.size()) + " вместо " + std::to_string(kColumns)});
+            continue;
+        }
+        const std::string dateText = Trim(record.fields[0]);
+        const std::optional<CivilDate> date = ParseDateText(dateText);
+        if (!date) {
+            parsed.errors.push_back(
+                {record.line,
+                 dateText.empty() ? std::string("нет даты") : "неверная дата «" + dateText + "» (нужно ДД.ММ.ГГГГ)"});
+            continue;
+        }
+        Person person = Normalized(
+            {0, *date, Unguarded(record.fields[1]), Unguarded(record.fields[2]), Unguarded(record.fields[3])});
+        if (const std::string problem = PersonProblem(person); !problem.empty()) {
+            parsed.errors.push_back({record.line, problem});
+            continue;
+        }
+        parsed.people.push_back(std::move(person));
+    }
+    return parsed;
+}
+
+}  // namespace orbilune

@@ -1,0 +1,57 @@
+// The people book in the main window: the menu "Люди" beside "Файл" and in the pop-up
+// menu, and a person of the book put into the date lists and name fields.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "core/people/person.h"
+#include "gui/main/main_window.h"
+#include "gui/people/people_commands.h"
+#include "gui/people/people_window.h"
+#include "platform/people_book_path.h"
+#include "platform/qt_conversions.h"
+
+namespace orbilune {
+
+void MainWindow::setUpPeopleBook()
+{
+    m_people = new PeopleCommands(this,
+                                  PeopleBookPath(),
+                                  {[this] { return personInControls(); },
+                                   [this](const Person& person) { showPerson(person); },
+                                   [this] { openOver(peopleWindow()); }});
+    m_windows.usePeopleBook(&m_people->store(), [this](const Person& person) { m_people->open(person); });
+
+    // Second in the menu bar, after "Файл"; in the pop-up menu after "Открыть...".
+    QMenu* menu = m_people->menu();
+    menuBar()->insertMenu(menuBar()->actions().value(1), menu);
+    m_ui.popup->insertMenu(m_ui.popupReport, menu);
+
+    // A damaged book is reported once the window is on screen.
+    QTimer::singleShot(0, m_people, &PeopleCommands::openBook);
+}
+
+Person MainWindow::personInControls() const
+{
+    Person person;
+    person.birth = m_dateLists.selectedDate();
+    person.name = m_ui.name->text().trimmed().toStdString();
+    person.surname = m_ui.surname->text().trimmed().toStdString();
+    return person;
+}
+
+// As if the user had picked the date, typed the names and pressed "Принять".
+void MainWindow::showPerson(const Person& person)
+{
+    if (!m_dateLists.selectDate(person.birth))
+        return;
+    syncDateLists();
+    m_ui.name->setText(ToQString(person.name));
+    m_ui.surname->setText(ToQString(person.surname));
+    runCalculationPass();
+}
+
+}  // namespace orbilune

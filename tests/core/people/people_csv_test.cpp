@@ -1,0 +1,158 @@
+// The people book's table files, and the text rules the book compares people by.
+
+#include <gtest/gtest.h>
+
+#include "core/people/people_csv.h"
+
+namespace orbilune {
+namespace {
+
+Person P(CivilDate birth, std::string name, std::string surname, std::string note = {})
+{
+    return {0, birth, std::move(name), std::move(surname), std::move(note), 0};
+}
+
+void ExpectSamePeople(const std::vector<Person>& read, const std::vector<Person>& written)
+{
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].birth, written[i].birth) << i;
+        EXPECT_EQ(read[i].name, written[i].name) << i;
+        EXPECT_EQ(read[i].surname, written[i].surname) << i;
+        EXPECT_EQ(read[i].note, written[i].note) << i;
+    }
+}
+
+TEST(PeopleText, FoldingIgnoresCaseYoAndSpacing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Семён", "семен"},
+        {"  ЁЛКИН\tПётр \n", "елкин петр"},
+        {"Mary-Ann O'Neil", "mary-ann o'neil"},
+        {"ЇЖАК Іван Ґава", "їжак іван ґава"},
+        {"ÉLODIE", "élodie"},
+        {"15.03.1985", "15.03.1985"},
+        {"", ""},
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(FoldText(text), folded) << text;
+    EXPECT_EQ(FoldText("a\xFF"), "a\xEF\xBF\xBD");  // a broken byte stays visible, never merges
+}
+
+TEST(PeopleText, DatesNamesAndProblems)
+{
+    EXPECT_EQ(ParseDateText("7.3.1985"), (CivilDate{7, 3, 1985}));
+    EXPECT_EQ(ParseDateText("31.02.1990"), (CivilDate{31, 2, 1990}));  // the form only
+    for (const char* bad : {"", "1985-03-15", "15.03.85", "15..1985", "115.03.1985", "15.03.1985.", "a.b.cdef"})
+        EXPECT_FALSE(ParseDateText(bad)) << bad;
+    EXPECT_EQ(FormatDate({7, 3, 1985}), "07.03.1985");
+
+    EXPECT_EQ(PersonProblem(P({29, 2, 2000}, "Абвгдежзийклмноп", "")), "");  // 16 letters
+    EXPECT_NE(PersonProblem(P({29, 2, 2000}, "Абвгдежзийклмнопр", "")).find("длиннее 16"), std::string::npos);
+    EXPECT_NE(PersonProblem(P({29, 2, 1900}, "", "")).find("такой даты нет"), std::string::npos);
+    EXPECT_NE(PersonProblem(P({1, 1, 1899}, "", "")).find("вне списка лет"), std::string::npos);
+
+    EXPECT_EQ(PersonLine(P({15, 3, 1985}, "Иван", "Петров", "брат")), "Иван Петров, 15.03.1985");
+    EXPECT_EQ(DisplayName(P({1, 1, 2010}, "", "Петрова")), "Петрова");
+    EXPECT_EQ(DisplayName(P({1, 1, 2010}, "", "", "Дочь\nмладшая")), "Дочь");
+    EXPECT_EQ(DisplayName(P({1, 1, 2010}, "", "")), "Без имени");
+}
+
+TEST(PeopleCsv, WritesAHeaderAndQuotesOnlyWhatNeedsIt)
+{
+    const std::string csv = FormatPeopleCsv({P({15, 3, 1985}, "Иван", "Петров"),
+                                             P({1, 2, 2010}, "", "", "Дочь, \"младшая\""),
+                                             P({2, 2, 2002}, "Ян", "Ли", "=1+2")});
+    EXPECT_EQ(csv,
+              "Дата,Имя,Фамилия,Заметка\r\n"
+              "15.03.1985,Иван,Петров,\r\n"
+              "01.02.2010,,,\"Дочь, \"\"младшая\"\"\"\r\n"
+              "02.02.2002,Ян,Ли,'=1+2\r\n");
+}
+
+TEST(PeopleCsv, WhatIsWrittenReadsBackWhole)
+{
+    const std::vector<Person> people = {
+        P({15, 3, 1985}, "Семён", "Ёлкин", "брат, старший"),
+        P({29, 2, 2000}, "Анна \"Аня\"", "Петрова;Сидорова", "строка 1\nстрока 2\n\nстрока 4"),
+        P({1, 1, 1900}, "", "", "Дочь"),
+        P({31, 12, 2100}, "O'Neil", "д'Артаньян", "\"в кавычках\""),
+        P({5, 5, 1955}, "-", "+7", "@дом"),
+        P({6, 6, 1966}, "'", "''=", "'-"),
+        P({7, 7, 1977}, "Абвгдежзийклмноп", "Многострочная\nфамилия", ""),
+    };
+    const ParsedPeople parsed = ParsePeopleCsv(FormatPeopleCsv(people));
+    EXPECT_TRUE(parsed.errors.empty()) << parsed.errors.front().line << ": " << parsed.errors.front().reason;
+    ExpectSamePeople(parsed.people, people);
+}
+
+TEST(PeopleCsv, ReadsWhatSpreadsheetsWrite)
+{
+    // A byte order mark, blank lines (before the header too), semicolons, LF line ends, a CRLF
+    // inside a quoted field, a header in another case, spaces around the date.
+    const ParsedPeople parsed = ParsePeopleCsv("\xEF\xBB\xBF"
+                                               "\r\n"
+                                               "ДАТА;имя;Фамилия;заметка\n"
+                                               "\n"
+                                               " 7.3.1985 ;Иван;Петров;\"две\r\nстроки\"\n"
+                                               "   \n"
+                                               "01.01.2001;Ян;;\"a;b\"");
+    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().reason;
+    ExpectSamePeople(parsed.people,
+                     {P({7, 3, 1985}, "Иван", "Петров", "две\nстроки"), P({1, 1, 2001}, "Ян", "", "a;b")});
+}
+
+TEST(PeopleCsv, EveryBadRowIsReportedByItsLineAndNothingIsTaken)
+{
+    const ParsedPeople parsed = ParsePeopleCsv("Дата,Имя,Фамилия,Заметка\r\n"        // 1
+                                               "15.03.1985,Иван,Петров,\r\n"         // 2: good
+                                               "31.02.1990,Анна,,\r\n"               // 3: no such date
+                                               "15/03/1985,Олег,,\r\n"               // 4: bad form
+                                               "01.01.1850,Петр,,\r\n"               // 5: year before the list
+                                               "01.01.2101,Петр,,\r\n"               // 6: year after it
+                                               "01.01.1990,Абвгдежзийклмнопр,,\r\n"  // 7: 17-letter name
+                                               "01.01.1990,Иван,Петров\r\n"          // 8: three fields
+                                               "01.01.1990,\"Иван\",\"много\nстрок\",,лишнее\r\n"  // 9-10: five fields
+                                               ",Иван,,\r\n"                                       // 11: no date
+                                               "01.01.1990,Ян,Ли,ок\r\n");                         // 12: good
+    const std::vector<std::pair<int, std::string>> expected = {
+        {3, "такой даты нет: 31.02.1990"},
+        {4, "неверная дата «15/03/1985» (нужно ДД.ММ.ГГГГ)"},
+        {5, "год 1850 вне списка лет (1900–2100)"},
+        {6, "год 2101 вне списка лет (1900–2100)"},
+        {7, "имя «Абвгдежзийклмнопр» длиннее 16 знаков"},
+        {8, "3 поля вместо 4"},
+        {9, "5 полей вместо 4"},
+        {11, "нет даты"},
+    };
+    ASSERT_EQ(parsed.errors.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(parsed.errors[i].line, expected[i].first) << i;
+        EXPECT_EQ(parsed.errors[i].reason, expected[i].second) << i;
+    }
+}
+
+TEST(PeopleCsv, FilesThatAreNoBookAreRefused)
+{
+    struct Case {
+        const char* text;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", 1, "заголовок"},
+        {"15.03.1985,Иван,Петров,\r\n", 1, "заголовок"},
+        {"\n\nИмя,Фамилия,Дата,Заметка\n", 3, "заголовок"},
+        {"Дата,Имя,Фамилия,Заметка\n01.01.1990,Иван,\"Петров,\n\n", 2, "кавычка не закрыта"},
+        {"Дата,Имя,Фамилия,Заметка\n01.01.1990,Иван,\xCF\xE5\xF2\xF0\xEE\xE2,\n", 2, "не в кодировке UTF-8"},
+    };
+    for (const Case& c : cases) {
+        const ParsedPeople parsed = ParsePeopleCsv(c.text);
+        ASSERT_FALSE(parsed.errors.empty()) << c.text;
+        EXPECT_EQ(parsed.errors[0].line, c.line) << c.text;
+        EXPECT_NE(parsed.errors[0].reason.find(c.reason), std::string::npos) << parsed.errors[0].reason;
+    }
+}
+
+}  // namespace
+}  // namespace orbilune
