@@ -177,7 +177,9 @@ int Run(const std::vector<std::string>& args)
     const std::string separator = LocaleDecimalSeparator();
     BirthProfile profile =
         RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
-    const ReportParts parts = ComposeReport(format, selection, profile, {name, surname, *today, separator, cycles});
+    const ReportContext context{name, surname, *today, separator, cycles};
+    const ReportParts parts = format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
+                                                           : ComposeTextReport(selection, profile, context);
 
     if (output) {
         if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok) {

@@ -118,8 +118,9 @@ void ReportDialog::createReport()
     const std::string name = m_source.name().toStdString();
     const std::string surname = m_source.surname().toStdString();
     const std::string separator = LocaleDecimalSeparator();
-    const ReportParts parts =
-        ComposeReport(format(), s, profile, {name, surname, ToCivil(m_source.today()), separator, m_source.cycles()});
+    const ReportContext context{name, surname, ToCivil(m_source.today()), separator, m_source.cycles()};
+    const ReportParts parts = format() == ReportFormat::Html ? ComposeHtmlReport(s, profile, context)
+                                                             : ComposeTextReport(s, profile, context);
 
     const bool html = format() == ReportFormat::Html;
     const QString suffix = html ? QStringLiteral("html") : QStringLiteral("txt");

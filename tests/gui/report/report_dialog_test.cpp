@@ -58,7 +58,9 @@ private:
     QByteArray expected(ReportFormat format, const ReportSelection& selection) const
     {
         BirthProfile profile = freshProfile();
-        const ReportParts parts = ComposeReport(format, selection, profile, {"Иван", "Петров", {12, 12, 2026}, ","});
+        const ReportContext context{"Иван", "Петров", {12, 12, 2026}, ","};
+        const ReportParts parts = format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
+                                                               : ComposeTextReport(selection, profile, context);
         return QByteArray::fromStdString(EncodeWindows1251(parts.whole()).bytes);
     }
     void openDialog() { in<QPushButton>(m_window.get(), "BReport")->click(); }
