@@ -2,12 +2,16 @@
 
 #include <QDate>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/pdf_module.h"
 #include "core/base/utf8.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
@@ -43,7 +47,7 @@ std::string Usage()
 {
     return "Использование:\n"
            "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
-           "                  [--format html|text] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
+           "                  [--format html|text|pdf] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
            "                  [--cycles program|classic] [--output ФАЙЛ]\n"
            "\n"
            "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
@@ -54,13 +58,15 @@ std::string Usage()
            "  --name      имя (не длиннее " +
            std::to_string(kFirstNameMaxLength) +
            " знаков), --surname  фамилия\n"
-           "  --format    html (по умолчанию) или text\n" +
+           "  --format    html (по умолчанию), text или pdf\n" +
            SectionList() +
            "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
            "  --cycles    длины циклов биоритмов: program - циклы программы (23,69 / 28,43 /\n"
            "              33,16 дня, по умолчанию), classic - классические (23 / 28 / 33 дня)\n"
-           "  --output    файл отчета (Windows-1251); картинка знака пишется рядом с ним.\n"
-           "              Без --output отчет выводится в UTF-8, а картинка пишется в текущую папку.\n"
+           "  --output    файл отчета. HTML и текст пишутся в Windows-1251, а картинка знака -\n"
+           "              рядом с ними; без --output они выводятся в UTF-8, а картинка пишется\n"
+           "              в текущую папку. PDF (A4) несет картинку в себе; без --output он\n"
+           "              выводится на стандартный вывод, если тот не терминал.\n"
            "\n"
            "Коды выхода: 0 - готово, 1 - файл не записан, 2 - ошибка в аргументах.\n";
 }
@@ -107,6 +113,66 @@ ReportSelection SelectSections(const std::string& list)
     }
 }
 
+int Fail(const std::string& message)
+{
+    std::cerr << "orbilune-report: " << message << '\n';
+    return 1;
+}
+
+// The folder this program was started from, for the PDF module beside it.
+std::string ProgramFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
+        return ".";
+    path.resize(static_cast<std::size_t>(length));
+    return FolderOf(path);
+}
+
+// The PDF module beside the program (the build folder) or in lib/orbilune of its prefix (once
+// installed); its Qt Gui libraries load only now.
+WritePdfFunction LoadPdfModule(std::string& error)
+{
+    const std::string folder = ProgramFolder();
+    for (const std::string& path : {folder + "/" + kPdfModuleFile, folder + "/../lib/orbilune/" + kPdfModuleFile}) {
+        if (::access(path.c_str(), F_OK) != 0)
+            continue;
+        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            error = "PDF не записан: модуль \"" + path + "\" не загружается: " + ::dlerror();
+            return nullptr;
+        }
+        if (void* function = ::dlsym(module, kWritePdfSymbol))
+            return reinterpret_cast<WritePdfFunction>(function);
+        error = "PDF не записан: в модуле \"" + path + "\" нет функции " + kWritePdfSymbol;
+        return nullptr;
+    }
+    error = "PDF не записан: не найден модуль " + std::string(kPdfModuleFile) + " (он ищется в \"" + folder +
+            "\" и в \"" + folder + "/../lib/orbilune\")";
+    return nullptr;
+}
+
+// The PDF, written safely to `output` or sent as it is to the standard output.
+int WritePdf(const ReportContent& content, const std::optional<std::string>& output)
+{
+    std::string error;
+    const WritePdfFunction write = LoadPdfModule(error);
+    if (write == nullptr)
+        return Fail(error);
+    std::string pdf;
+    if (!write(content, pdf, error))
+        return Fail(error);
+    if (output) {
+        if (const WriteOutcome written = WriteFileSafely(*output, pdf); !written.ok)
+            return Fail(written.message);
+        return 0;
+    }
+    std::cout << pdf;
+    std::cout.flush();
+    return std::cout ? 0 : Fail("отчет не удалось вывести.");
+}
+
 int Run(const std::vector<std::string>& args)
 {
     std::optional<CivilDate> birth;
@@ -149,8 +215,10 @@ int Run(const std::vector<std::string>& args)
                 format = ReportFormat::Html;
             else if (value == "text")
                 format = ReportFormat::Text;
+            else if (value == "pdf")
+                format = ReportFormat::Pdf;
             else
-                throw BadArgument{"формат бывает html или text, а не \"" + value + "\""};
+                throw BadArgument{"формат бывает html, text или pdf, а не \"" + value + "\""};
         } else if (option == "--cycles") {
             if (value == "program")
                 cycles = CycleSet::Program;
@@ -172,34 +240,32 @@ int Run(const std::vector<std::string>& args)
         throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ)"};
     if (!today)
         today = ToCivil(QDate::currentDate());
+    if (format == ReportFormat::Pdf && !output && ::isatty(STDOUT_FILENO))
+        throw BadArgument{"PDF не выводится на терминал: задайте файл в --output"};
 
     // The same pass and the same writer as the window, without its hidden messages.
     const std::string separator = LocaleDecimalSeparator();
     BirthProfile profile =
         RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
     const ReportContext context{name, surname, *today, separator, cycles};
+    if (format == ReportFormat::Pdf)
+        return WritePdf(ComposeReportContent(format, selection, profile, context), output);
+
     const ReportParts parts = format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
                                                            : ComposeTextReport(selection, profile, context);
-
     if (output) {
-        if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok) {
-            std::cerr << "orbilune-report: " << written.message << '\n';
-            return 1;
-        }
+        if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok)
+            return Fail(written.message);
     } else {
         std::cout << parts.whole();
         std::cout.flush();
-        if (!std::cout) {
-            std::cerr << "orbilune-report: отчет не удалось вывести.\n";
-            return 1;
-        }
+        if (!std::cout)
+            return Fail("отчет не удалось вывести.");
     }
     if (selection.has(ReportSection::Picture)) {
         const std::string folder = output ? FolderOf(*output) : std::string(".");
-        if (const WriteOutcome written = ExportSignPicture(profile.zodiacIndex, folder); !written.ok) {
-            std::cerr << "orbilune-report: " << written.message << '\n';
-            return 1;
-        }
+        if (const WriteOutcome written = ExportSignPicture(profile.zodiacIndex, folder); !written.ok)
+            return Fail(written.message);
     }
     return 0;
 }
