@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "core/report/report_file.h"
+#include "document/printed_report.h"
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/fit_text.h"
 #include "gui/widgets/message_box.h"
@@ -23,17 +24,21 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
 {
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral("Создание отчета"));
-    setFixedSize(367, 263);
+    setFixedSize(367, 296);
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
 
-    m_html = new QRadioButton(QStringLiteral("HTML-отчет"), this);
-    m_html->setObjectName(QStringLiteral("RadioHTML"));
-    m_html->setGeometry(12, 10, 150, 20);
-    m_text = new QRadioButton(QStringLiteral("Текстовый отчет(*.TXT)"), this);
-    m_text->setObjectName(QStringLiteral("RadioTXT"));
-    m_text->setGeometry(180, 10, 180, 20);
+    auto radio = [this](const char* name, const char* caption, int x, int width) {
+        auto* r = new QRadioButton(QString::fromUtf8(caption), this);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setGeometry(x, 10, width, 20);
+        FitFontToWidth(r, r->text(), width - 22, 11);
+        return r;
+    };
+    m_html = radio("RadioHTML", "HTML-отчет", 12, 94);
+    m_text = radio("RadioTXT", "Текстовый отчет(*.TXT)", 108, 160);
+    m_pdf = radio("RadioPDF", "PDF-отчет", 272, 92);
 
     auto* info = new QLabel(QStringLiteral("Выберите пункты, которые войдут в отчет"), this);
     info->setObjectName(QStringLiteral("LInfo"));
@@ -61,15 +66,23 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
         m_boxes[static_cast<std::size_t>(section.section)] = check;
     }
 
-    auto button = [this](const char* name, const char* caption, int x) {
+    auto button = [this](const char* name, const char* caption, int x, int y, int width) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, 226, 105, 27);
+        b->setGeometry(x, y, width, 27);
+        FitFontToWidth(b, b->text(), width - 10, 11);
         return b;
     };
-    connect(button("BCreate", "Создать", 12), &QPushButton::clicked, this, &ReportDialog::createReport);
-    connect(button("BFlag", "Выделить все", 131), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
-    connect(button("BExit", "Выход", 250), &QPushButton::clicked, this, &ReportDialog::close);
+    m_create = button("BCreate", "Создать", 12, 226, 105);
+    connect(m_create, &QPushButton::clicked, this, &ReportDialog::createReport);
+    connect(
+        button("BFlag", "Выделить все", 131, 226, 105), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
+    connect(button("BExit", "Выход", 250, 226, 105), &QPushButton::clicked, this, &ReportDialog::close);
+    m_print = button("BPrint", "Печать...", 12, 259, 105);
+    connect(m_print, &QPushButton::clicked, this, [this] { printReport(PrintMode::Print); });
+    connect(button("BPreview", "Предварительный просмотр...", 131, 259, 224), &QPushButton::clicked, this, [this] {
+        printReport(PrintMode::Preview);
+    });
 }
 
 ReportSelection ReportDialog::selection() const
@@ -80,7 +93,12 @@ ReportSelection ReportDialog::selection() const
     return s;
 }
 
-ReportFormat ReportDialog::format() const { return m_text->isChecked() ? ReportFormat::Text : ReportFormat::Html; }
+ReportFormat ReportDialog::format() const
+{
+    if (m_text->isChecked())
+        return ReportFormat::Text;
+    return m_pdf->isChecked() ? ReportFormat::Pdf : ReportFormat::Html;
+}
 
 QString ReportDialog::startFolder() const
 {
@@ -101,29 +119,53 @@ void ReportDialog::showEvent(QShowEvent* event)
     AuxiliaryWindow::showEvent(event);
 }
 
+void ReportDialog::openForPrinting(QWidget* owner)
+{
+    openOver(owner);
+    m_print->setFocus();
+}
+
 void ReportDialog::checkAllSections()
 {
     for (QCheckBox* check : m_boxes)
         check->setChecked(true);
 }
 
-void ReportDialog::createReport()
+std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
 {
     const ReportSelection s = selection();
     if (!s.any()) {
         ShowMessageBox(this, windowTitle(), QStringLiteral("Пункты не выбраны."));
-        return;
+        return std::nullopt;
     }
     BirthProfile& profile = m_source.profile();
     const std::string name = m_source.name().toStdString();
     const std::string surname = m_source.surname().toStdString();
     const std::string separator = LocaleDecimalSeparator();
     const ReportContext context{name, surname, ToCivil(m_source.today()), separator, m_source.cycles()};
-    const ReportParts parts = format() == ReportFormat::Html ? ComposeHtmlReport(s, profile, context)
-                                                             : ComposeTextReport(s, profile, context);
+    Composed composed;
+    switch (format) {
+    case ReportFormat::Html: composed.parts = ComposeHtmlReport(s, profile, context); break;
+    case ReportFormat::Text: composed.parts = ComposeTextReport(s, profile, context); break;
+    case ReportFormat::Pdf: composed.content = ComposeReportContent(format, s, profile, context); break;
+    }
+    composed.picture = s.has(ReportSection::Picture);
+    composed.zodiacIndex = profile.zodiacIndex;
+    return composed;
+}
 
-    const bool html = format() == ReportFormat::Html;
-    const QString suffix = html ? QStringLiteral("html") : QStringLiteral("txt");
+// The report is composed before the file is asked for, so that it speaks of the names as they
+// were when "Создать" was pressed.
+void ReportDialog::createReport()
+{
+    const ReportFormat f = format();
+    const std::optional<Composed> composed = compose(f);
+    if (!composed)
+        return;
+
+    const QString suffix = f == ReportFormat::Html   ? QStringLiteral("html")
+                           : f == ReportFormat::Text ? QStringLiteral("txt")
+                                                     : QStringLiteral("pdf");
     const QString path = ChooseSaveFile(this,
                                         {QStringLiteral("Сохранить отчет"),
                                          startFolder() + QStringLiteral("/OrbiluneReport"),
@@ -132,15 +174,29 @@ void ReportDialog::createReport()
     if (path.isEmpty())
         return;
     const std::string file = path.toStdString();
-    WriteOutcome outcome = WriteReportFile(file, parts);
+    WriteOutcome outcome;
+    if (composed->content) {
+        const QByteArray pdf = PrintedReport(*composed->content).pdf();
+        outcome = pdf.isEmpty() ? WriteOutcome{false, "Не удалось составить PDF для файла \"" + file + "\"."}
+                                : WriteFileSafely(file, std::string_view(pdf.constData(), pdf.size()));
+    } else {
+        outcome = WriteReportFile(file, *composed->parts);
+    }
     if (outcome.ok) {
         m_lastFolder = QFileInfo(path).absolutePath();
-        if (s.has(ReportSection::Picture))
+        // HTML and text name the picture beside them; the PDF holds it.
+        if (composed->parts && composed->picture)
             outcome =
-                ExportSignPicture(profile.zodiacIndex, FolderOf(QFileInfo(path).absoluteFilePath().toStdString()));
+                ExportSignPicture(composed->zodiacIndex, FolderOf(QFileInfo(path).absoluteFilePath().toStdString()));
     }
     if (!outcome.ok)
         ShowMessageBox(this, windowTitle(), ToQString(outcome.message), QMessageBox::Ok, QMessageBox::Warning);
+}
+
+void ReportDialog::printReport(PrintMode mode)
+{
+    if (const std::optional<Composed> composed = compose(ReportFormat::Pdf))
+        PrintReport(this, PrintedReport(*composed->content), mode);
 }
 
 }  // namespace orbilune
