@@ -1,22 +1,21 @@
 // orbilune-report: the report of the window program, written from the command line.
 
-#include <QDate>
-
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/pdf_module.h"
+#include "cli/modules.h"
+#include "cli/numeric_locale.h"
 #include "core/base/utf8.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
 #include "core/report/report_writer.h"
-#include "platform/qt_conversions.h"
 
 namespace orbilune {
 namespace {
@@ -130,36 +129,62 @@ std::string ProgramFolder()
     return FolderOf(path);
 }
 
-// The PDF module beside the program (the build folder) or in lib/orbilune of its prefix (once
-// installed); its Qt Gui libraries load only now.
-WritePdfFunction LoadPdfModule(std::string& error)
+// A function of one of the program's modules, loaded now from beside the program (the build
+// folder) or from lib/orbilune of its prefix (once installed); null, with the reason in `error`,
+// when it cannot be.
+void* ModuleFunction(const char* file, const char* symbol, std::string& error)
 {
     const std::string folder = ProgramFolder();
-    for (const std::string& path : {folder + "/" + kPdfModuleFile, folder + "/../lib/orbilune/" + kPdfModuleFile}) {
+    for (const std::string& path : {folder + "/" + file, folder + "/../lib/orbilune/" + file}) {
         if (::access(path.c_str(), F_OK) != 0)
             continue;
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
-            error = "PDF не записан: модуль \"" + path + "\" не загружается: " + ::dlerror();
+            error = "модуль \"" + path + "\" не загружается: " + ::dlerror();
             return nullptr;
         }
-        if (void* function = ::dlsym(module, kWritePdfSymbol))
-            return reinterpret_cast<WritePdfFunction>(function);
-        error = "PDF не записан: в модуле \"" + path + "\" нет функции " + kWritePdfSymbol;
+        if (void* function = ::dlsym(module, symbol))
+            return function;
+        error = "в модуле \"" + path + "\" нет функции " + symbol;
         return nullptr;
     }
-    error = "PDF не записан: не найден модуль " + std::string(kPdfModuleFile) + " (он ищется в \"" + folder +
-            "\" и в \"" + folder + "/../lib/orbilune\")";
+    error = "не найден модуль " + std::string(file) + " (он ищется в \"" + folder + "\" и в \"" + folder +
+            "/../lib/orbilune\")";
     return nullptr;
+}
+
+// Today by the system clock, in the local time zone.
+CivilDate Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+// The locale's decimal separator, the same as the window's: from the table for the usual locale
+// names, from Qt itself (the locale module) for the others.
+std::optional<std::string> DecimalSeparator(std::string& error)
+{
+    const std::string name = NumericLocaleName();
+    if (std::optional<std::string> separator = TableDecimalSeparator(name))
+        return separator;
+    if (void* function = ModuleFunction(kLocaleModuleFile, kDecimalSeparatorSymbol, error)) {
+        if (std::string separator = reinterpret_cast<DecimalSeparatorFunction>(function)(); !separator.empty())
+            return separator;
+        error = "Qt не ответил";
+    }
+    error = "не удалось узнать десятичный разделитель для локали \"" + name + "\": " + error;
+    return std::nullopt;
 }
 
 // The PDF, written safely to `output` or sent as it is to the standard output.
 int WritePdf(const ReportContent& content, const std::optional<std::string>& output)
 {
     std::string error;
-    const WritePdfFunction write = LoadPdfModule(error);
+    const auto write = reinterpret_cast<WritePdfFunction>(ModuleFunction(kPdfModuleFile, kWritePdfSymbol, error));
     if (write == nullptr)
-        return Fail(error);
+        return Fail("PDF не записан: " + error);
     std::string pdf;
     if (!write(content, pdf, error))
         return Fail(error);
@@ -239,12 +264,16 @@ int Run(const std::vector<std::string>& args)
     if (!birth)
         throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ)"};
     if (!today)
-        today = ToCivil(QDate::currentDate());
+        today = Today();
     if (format == ReportFormat::Pdf && !output && ::isatty(STDOUT_FILENO))
         throw BadArgument{"PDF не выводится на терминал: задайте файл в --output"};
 
     // The same pass and the same writer as the window, without its hidden messages.
-    const std::string separator = LocaleDecimalSeparator();
+    std::string error;
+    const std::optional<std::string> localeSeparator = DecimalSeparator(error);
+    if (!localeSeparator)
+        return Fail(error);
+    const std::string& separator = *localeSeparator;
     BirthProfile profile =
         RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
     const ReportContext context{name, surname, *today, separator, cycles};

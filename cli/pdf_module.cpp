@@ -4,9 +4,10 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <new>
 #include <type_traits>
 
-#include "cli/pdf_module.h"
+#include "cli/modules.h"
 #include "document/printed_report.h"
 
 namespace {
@@ -31,16 +32,19 @@ extern "C" __attribute__((visibility("default"))) bool orbilune_write_report_pdf
     static int argc = 1;
     static char name[] = "orbilune-report";
     static char* argv[] = {name, nullptr};
-    QByteArray bytes;
-    {
+    bool written = false;
+    try {
         QGuiApplication application(argc, argv);
-        bytes = orbilune::PrintedReport(content).pdf();
+        const QByteArray bytes = orbilune::PrintedReport(content).pdf();
+        pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        written = !bytes.isEmpty();
+    } catch (const std::bad_alloc&) {
+        error = "PDF не удалось составить: не хватило памяти.";
+    } catch (...) {
+        error = "PDF не удалось составить.";
     }
     qInstallMessageHandler(previous);
-    if (bytes.isEmpty()) {
+    if (!written && error.empty())
         error = "PDF не удалось составить.";
-        return false;
-    }
-    pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return true;
+    return written;
 }

@@ -190,15 +190,25 @@ TEST_F(PdfReport, FileErrorsKeepTheOldFile)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
 }
 
-// The HTML and text reports never load Qt Gui, which takes longer to load than they take to
-// write; a program copied away from its PDF module still writes them, and says what a PDF lacks.
-TEST_F(PdfReport, OnlyThePdfLoadsQtGui)
+// The HTML and text reports load no Qt library, which takes longer to load than they take to
+// write: Qt Core only for a locale name the program's table does not cover, Qt Gui only for a PDF.
+// A program copied away from its modules still writes them, and says what a PDF lacks.
+TEST_F(PdfReport, QtLoadsOnlyWhenNeeded)
 {
     const std::vector<std::string> html = {"--birth", "1.1.2000", "--sections", "zodiac,biorhythms"};
-    const ProgramRun htmlLoads = report(html, ORBILUNE_REPORT_PROGRAM, {"LD_DEBUG=files"});
-    ASSERT_EQ(htmlLoads.status, 0);
-    EXPECT_NE(htmlLoads.err.find("libQt6Core"), std::string::npos);
-    EXPECT_EQ(htmlLoads.err.find("libQt6Gui"), std::string::npos);
+    const ProgramRun plain = report(html, ORBILUNE_REPORT_PROGRAM, {"LD_DEBUG=files"});
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.err.find("libQt6"), std::string::npos);
+    EXPECT_NE(plain.out.find("Физический: "), std::string::npos);
+
+    // Serbian in Latin letters: a modifier, so Qt Core is asked, and gives its comma.
+    const ProgramRun latin = report(html, ORBILUNE_REPORT_PROGRAM, {"LC_ALL=sr_RS@latin", "LD_DEBUG=files"});
+    ASSERT_EQ(latin.status, 0);
+    EXPECT_NE(latin.err.find("libQt6Core"), std::string::npos);
+    EXPECT_EQ(latin.err.find("libQt6Gui"), std::string::npos);
+    const std::string percent = latin.out.substr(latin.out.find("Физический: ") + std::string("Физический: ").size());
+    EXPECT_EQ(percent.substr(percent.find_first_not_of("0123456789"), 1), ",") << percent.substr(0, 20);
+
     const ProgramRun pdfLoads = report(
         {"--birth", "1.1.2000", "--format", "pdf", "--output", "r.pdf"}, ORBILUNE_REPORT_PROGRAM, {"LD_DEBUG=files"});
     ASSERT_EQ(pdfLoads.status, 0);
@@ -211,6 +221,9 @@ TEST_F(PdfReport, OnlyThePdfLoadsQtGui)
     EXPECT_EQ(pdf.status, 1);
     EXPECT_NE(pdf.err.find("orbilune-report-pdf.so"), std::string::npos) << pdf.err;
     EXPECT_FALSE(std::filesystem::exists(m_folder / "r2.pdf"));
+    const ProgramRun unusual = report(html, alone, {"LC_ALL=sr_RS@latin"});
+    EXPECT_EQ(unusual.status, 1);
+    EXPECT_NE(unusual.err.find("orbilune-report-locale.so"), std::string::npos) << unusual.err;
 }
 
 }  // namespace

@@ -78,17 +78,17 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     }
 
     // Everything the child needs is made before the fork: after it, only exec's own calls.
+    // The test's environment, each variable of `environment` put over it (the last of a name wins).
     std::vector<std::string> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string entry(*variable);
-        const std::string name = entry.substr(0, entry.find('='));
-        bool replaced = false;
-        for (const std::string& over : environment)
-            replaced = replaced || over.substr(0, over.find('=')) == name;
-        if (!replaced)
-            variables.push_back(entry);
-    }
-    variables.insert(variables.end(), environment.begin(), environment.end());
+    auto put = [&variables](const std::string& entry) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(variables, [&name](const std::string& old) { return old.starts_with(name); });
+        variables.push_back(entry);
+    };
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        variables.emplace_back(*variable);
+    for (const std::string& entry : environment)
+        put(entry);
     std::vector<char*> envp;
     for (std::string& variable : variables)
         envp.push_back(variable.data());
