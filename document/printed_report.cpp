@@ -136,12 +136,16 @@ private:
         m_cursor = m_document.rootFrame()->lastCursorPosition();
     }
 
+    // The person's name in large letters under the program's; without a name, the program's in
+    // large letters.
     void title()
     {
         QTextBlockFormat format;
-        block(format, CharFormat(Font(false, 9), kQuietColour));
-        m_cursor.insertText(QStringLiteral("Отчет программы Orbilune"));
         const QString person = PersonName(m_content);
+        block(format,
+              person.isEmpty() ? CharFormat(Font(false, 20, true), kHeadingColour)
+                               : CharFormat(Font(false, 9), kQuietColour));
+        m_cursor.insertText(QStringLiteral("Отчет программы Orbilune"));
         if (!person.isEmpty()) {
             format.setTopMargin(Px(2));
             block(format, CharFormat(Font(false, 20, true), kHeadingColour));
@@ -182,8 +186,9 @@ private:
         m_headings.append(m_cursor.block().blockNumber());
     }
 
-    // The reading line by line; an empty line leaves a gap before the next paragraph.
-    void paragraphs(const QString& text, const QTextCharFormat& charFormat)
+    // The reading line by line, justified; an empty line leaves a gap before the next paragraph.
+    // A notice stays flush left.
+    void paragraphs(const QString& text, const QTextCharFormat& charFormat, bool notice = false)
     {
         bool gap = false;
         for (const QString& line : text.split(QLatin1Char('\n'))) {
@@ -194,7 +199,7 @@ private:
             QTextBlockFormat format;
             format.setTopMargin(gap ? Px(2.5) : 0);
             format.setBottomMargin(Px(1));
-            format.setAlignment(Qt::AlignJustify);
+            format.setAlignment(notice ? Qt::AlignLeft : Qt::AlignJustify);
             block(format, charFormat);
             m_cursor.insertText(line, charFormat);
             gap = false;
@@ -206,16 +211,21 @@ private:
         const QTextCharFormat body = CharFormat(Font(true, 10.5));
         if (!article.lead.empty())
             paragraphs(ToQString(article.lead), body);
-        paragraphs(ToQString(article.text), article.notice ? CharFormat(Font(true, 10.5, false, true)) : body);
+        if (article.notice)
+            paragraphs(ToQString(article.text), CharFormat(Font(true, 10.5, false, true)), true);
+        else
+            paragraphs(ToQString(article.text), body);
     }
 
     // A table of the month's days, its header repeated on every page it spans.
     void biorhythms(const ReportArticle& article)
     {
         if (article.rows.empty()) {
-            paragraphs(QStringLiteral("Строки начинаются со дня рождения, %1-го числа, а в этом месяце такого дня нет.")
+            paragraphs(QStringLiteral("Строки биоритмов начинаются со дня рождения (%1-го числа), а в этом месяце "
+                                      "такого дня нет.")
                            .arg(m_content.birth.day),
-                       CharFormat(Font(true, 10.5, false, true)));
+                       CharFormat(Font(true, 10.5, false, true)),
+                       true);
             return;
         }
         QTextTableFormat format;
