@@ -73,8 +73,7 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
         FitFontToWidth(b, b->text(), width - 10, 11);
         return b;
     };
-    m_create = button("BCreate", "Создать", 12, 226, 105);
-    connect(m_create, &QPushButton::clicked, this, &ReportDialog::createReport);
+    connect(button("BCreate", "Создать", 12, 226, 105), &QPushButton::clicked, this, &ReportDialog::createReport);
     connect(
         button("BFlag", "Выделить все", 131, 226, 105), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
     connect(button("BExit", "Выход", 250, 226, 105), &QPushButton::clicked, this, &ReportDialog::close);

@@ -69,7 +69,6 @@ private:
     QRadioButton* m_html = nullptr;
     QRadioButton* m_text = nullptr;
     QRadioButton* m_pdf = nullptr;
-    QPushButton* m_create = nullptr;
     QPushButton* m_print = nullptr;
     std::array<QCheckBox*, kReportSectionCount> m_boxes{};  // by ReportSection
     QString m_lastFolder;
