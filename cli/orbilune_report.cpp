@@ -1,21 +1,24 @@
 // orbilune-report: the report of the window program, written from the command line.
 
-#include <QDate>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/modules.h"
+#include "cli/numeric_locale.h"
 #include "cli/terminal_text.h"
 #include "core/base/utf8.h"
 #include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
 #include "core/report/report_writer.h"
-#include "platform/people_book_path.h"
-#include "platform/qt_conversions.h"
 
 namespace orbilune {
 namespace {
@@ -46,7 +49,7 @@ std::string Usage()
 {
     return "Использование:\n"
            "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
-           "                  [--format html|text] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
+           "                  [--format html|text|pdf] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
            "                  [--cycles program|classic] [--output ФАЙЛ]\n"
            "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
            "                  [--today ...] [--cycles ...] [--output ...]\n"
@@ -61,13 +64,15 @@ std::string Usage()
            " знаков), --surname  фамилия\n"
            "  --person    дата, имя и фамилия из книги людей программы: имя и фамилия\n"
            "              в любом порядке или одно из них, без различия заглавных букв и е/ё\n"
-           "  --format    html (по умолчанию) или text\n" +
+           "  --format    html (по умолчанию), text или pdf\n" +
            SectionList() +
            "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
            "  --cycles    длины циклов биоритмов: program - циклы программы (23,69 / 28,43 /\n"
            "              33,16 дня, по умолчанию), classic - классические (23 / 28 / 33 дня)\n"
-           "  --output    файл отчета (Windows-1251); картинка знака пишется рядом с ним.\n"
-           "              Без --output отчет выводится в UTF-8, а картинка пишется в текущую папку.\n"
+           "  --output    файл отчета. HTML и текст пишутся в Windows-1251, а картинка знака -\n"
+           "              рядом с ними; без --output они выводятся в UTF-8, а картинка пишется\n"
+           "              в текущую папку. PDF (A4) несет картинку в себе; без --output он\n"
+           "              выводится на стандартный вывод, если тот не терминал.\n"
            "\n"
            "Коды выхода: 0 - готово; 1 - файл не записан или книга людей не прочитана;\n"
            "2 - ошибка в аргументах, в том числе когда в книге людей нет такого человека\n"
@@ -102,6 +107,21 @@ std::optional<CivilDate> ParseDate(const std::string& text)
 struct BookUnreadable {
     std::string message;
 };
+
+// The people book of the window program: $XDG_DATA_HOME/Kestrow/Orbilune/people.db, by default
+// under ~/.local/share.
+std::string PeopleBookPath()
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::string folder;
+    if (data != nullptr && *data == '/') {
+        folder = data;
+    } else {
+        const char* home = std::getenv("HOME");
+        folder = std::string(home != nullptr ? home : "") + "/.local/share";
+    }
+    return folder + "/Kestrow/Orbilune/people.db";
+}
 
 Person PersonFromBook(const std::string& text)
 {
@@ -172,6 +192,86 @@ int Fail(const std::string& message)
     return 1;
 }
 
+// The folder this program was started from, for the PDF module beside it.
+std::string ProgramFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
+        return ".";
+    path.resize(static_cast<std::size_t>(length));
+    return FolderOf(path);
+}
+
+// A function of one of the program's modules, loaded now from beside the program (the build
+// folder) or from lib/orbilune of its prefix (once installed); null, with the reason in `error`,
+// when it cannot be.
+void* ModuleFunction(const char* file, const char* symbol, std::string& error)
+{
+    const std::string folder = ProgramFolder();
+    for (const std::string& path : {folder + "/" + file, folder + "/../lib/orbilune/" + file}) {
+        if (::access(path.c_str(), F_OK) != 0)
+            continue;
+        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            error = "модуль \"" + path + "\" не загружается: " + ::dlerror();
+            return nullptr;
+        }
+        if (void* function = ::dlsym(module, symbol))
+            return function;
+        error = "в модуле \"" + path + "\" нет функции " + symbol;
+        return nullptr;
+    }
+    error = "не найден модуль " + std::string(file) + " (он ищется в \"" + folder + "\" и в \"" + folder +
+            "/../lib/orbilune\")";
+    return nullptr;
+}
+
+// Today by the system clock, in the local time zone.
+CivilDate Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+// The locale's decimal separator, the same as the window's: from the table for the usual locale
+// names, from Qt itself (the locale module) for the others.
+std::optional<std::string> DecimalSeparator(std::string& error)
+{
+    const std::string name = NumericLocaleName();
+    if (std::optional<std::string> separator = TableDecimalSeparator(name))
+        return separator;
+    if (void* function = ModuleFunction(kLocaleModuleFile, kDecimalSeparatorSymbol, error)) {
+        if (std::string separator = reinterpret_cast<DecimalSeparatorFunction>(function)(); !separator.empty())
+            return separator;
+        error = "Qt не ответил";
+    }
+    error = "не удалось узнать десятичный разделитель для локали \"" + name + "\": " + error;
+    return std::nullopt;
+}
+
+// The PDF, written safely to `output` or sent as it is to the standard output.
+int WritePdf(const ReportContent& content, const std::optional<std::string>& output)
+{
+    std::string error;
+    const auto write = reinterpret_cast<WritePdfFunction>(ModuleFunction(kPdfModuleFile, kWritePdfSymbol, error));
+    if (write == nullptr)
+        return Fail("PDF не записан: " + error);
+    std::string pdf;
+    if (!write(content, pdf, error))
+        return Fail(error);
+    if (output) {
+        if (const WriteOutcome written = WriteFileSafely(*output, pdf); !written.ok)
+            return Fail(written.message);
+        return 0;
+    }
+    std::cout << pdf;
+    std::cout.flush();
+    return std::cout ? 0 : Fail("отчет не удалось вывести.");
+}
+
 int Run(const std::vector<std::string>& args)
 {
     std::optional<CivilDate> birth;
@@ -225,8 +325,10 @@ int Run(const std::vector<std::string>& args)
                 format = ReportFormat::Html;
             else if (value == "text")
                 format = ReportFormat::Text;
+            else if (value == "pdf")
+                format = ReportFormat::Pdf;
             else
-                throw BadArgument{"формат бывает html или text, а не " + shown};
+                throw BadArgument{"формат бывает html, text или pdf, а не " + shown};
         } else if (option == "--cycles") {
             if (value == "program")
                 cycles = CycleSet::Program;
@@ -253,14 +355,25 @@ int Run(const std::vector<std::string>& args)
     if (!birth)
         throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ или --person)"};
     if (!today)
-        today = ToCivil(QDate::currentDate());
+        today = Today();
+    if (format == ReportFormat::Pdf && !output && ::isatty(STDOUT_FILENO))
+        throw BadArgument{"PDF не выводится на терминал: задайте файл в --output"};
 
     // The same pass and the same writer as the window, without its hidden messages.
-    const std::string separator = LocaleDecimalSeparator();
+    std::string error;
+    const std::optional<std::string> localeSeparator = DecimalSeparator(error);
+    if (!localeSeparator)
+        return Fail(error);
+    const std::string& separator = *localeSeparator;
     BirthProfile profile =
         RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
-    const ReportParts parts = ComposeReport(format, selection, profile, {name, surname, *today, separator, cycles});
+    const ReportContext context{name, surname, *today, separator, cycles};
+    RemoveUnfinishedTemporaryFileOnSignals();
+    if (format == ReportFormat::Pdf)
+        return WritePdf(ComposeReportContent(format, selection, profile, context), output);
 
+    const ReportParts parts = format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
+                                                           : ComposeTextReport(selection, profile, context);
     // The picture goes beside the file the report really is; when the report goes to the
     // standard output or a device, into the current folder. A report named like the picture
     // would be replaced by it: refused before anything is written.
@@ -274,8 +387,6 @@ int Run(const std::vector<std::string>& args)
         if (!place.folder.empty())
             pictureFolder = place.folder;
     }
-
-    RemoveUnfinishedTemporaryFileOnSignals();
     if (output) {
         if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok)
             return Fail(written.message);

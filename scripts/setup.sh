@@ -4,7 +4,9 @@
 # Runs apt-get through sudo when not started as root.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core "$@")
+# poppler-utils: the tests read the PDF reports back with pdftotext, pdffonts, pdfinfo and pdfimages.
+packages=(cmake make g++ libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+          poppler-utils "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -11,12 +11,14 @@ set(allowed_profile   "core/base;core/horoscope;core/numerology;core/biorhythm;c
 set(allowed_people    "core/base;core/people")
 set(allowed_report    "core/base;core/horoscope;core/numerology;core/biorhythm;core/profile;core/report")
 set(allowed_platform  "core;platform")
-set(allowed_cli       "core;platform;cli")
-set(allowed_gui       "core;platform;gui")
+set(allowed_document  "core;platform;document")
+set(allowed_cli       "core;platform;document;cli")
+set(allowed_gui       "core;platform;document;gui")
 
 set(problems "")
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/core/*.h ${ROOT}/core/*.cpp ${ROOT}/platform/*.h
-     ${ROOT}/platform/*.cpp ${ROOT}/cli/*.cpp ${ROOT}/gui/*.h ${ROOT}/gui/*.cpp)
+     ${ROOT}/platform/*.cpp ${ROOT}/document/*.h ${ROOT}/document/*.cpp ${ROOT}/cli/*.h ${ROOT}/cli/*.cpp
+     ${ROOT}/gui/*.h ${ROOT}/gui/*.cpp)
 foreach(source ${sources})
     if(source MATCHES "^core/([a-z]+)/")
         set(layer ${CMAKE_MATCH_1})

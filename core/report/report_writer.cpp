@@ -1,21 +1,6 @@
 #include "core/report/report_writer.h"
 
-#include <vector>
-
-#include "core/horoscope/druid.h"
-#include "core/horoscope/eastern.h"
-#include "core/horoscope/egypt.h"
-#include "core/horoscope/flower.h"
-#include "core/horoscope/gastro_professions.h"
-#include "core/horoscope/korean.h"
 #include "core/horoscope/sign_pictures.h"
-#include "core/horoscope/text_corpus.h"
-#include "core/horoscope/zodiac.h"
-#include "core/horoscope/zoroastrian.h"
-#include "core/numerology/kabbalah.h"
-#include "core/numerology/name_dictionary.h"
-#include "core/numerology/pythagoras.h"
-#include "core/profile/pages.h"
 
 namespace orbilune {
 
@@ -35,131 +20,6 @@ std::string HtmlLineBreaks(std::string_view text)
 namespace {
 
 using std::string;
-
-// One item of the general information: its label and value, in the order both formats write them.
-struct Item {
-    string label;
-    string value;
-};
-
-// The item of one section in the general information; none for the picture and the biorhythms.
-// `html` makes the HTML report run the Kabbalah reading first, so that it writes the sum of the
-// names as they are now, and name the missing name number by its page.
-std::optional<Item> GeneralItem(ReportSection section, BirthProfile& p, const ReportContext& c, bool html)
-{
-    switch (section) {
-    case ReportSection::Zodiac: return Item{"Знак зодиака: ", string(ZodiacTitle(p.zodiacIndex))};
-    case ReportSection::Druid: return Item{"Друидов: ", string(DruidTreeName(p.druidIndex))};
-    case ReportSection::Eastern: return Item{"Японский: ", EasternYearTitle(p.easternIndex, p.year)};
-    case ReportSection::Egypt: return Item{"Египетский: ", string(EgyptGodName(p.egyptIndex))};
-    case ReportSection::NameNumber:
-        if (p.nameNumber > 0)
-            return Item{"Число имени: ", std::to_string(p.nameNumber)};
-        return Item{html ? "Описание имени: " : "Число имени: ", string(kNoName)};
-    case ReportSection::Professions: return Item{"Профессии: ", string(ProfessionsSummary(p.zodiacIndex))};
-    case ReportSection::Zoroastrian: return Item{"Зороастрийский: ", string(ZoroTotemName(p.zoroIndex))};
-    case ReportSection::Korean: return Item{"Корейский: ", string(KoreanBreedName(p.koreanIndex))};
-    case ReportSection::Gastronomic: return Item{"Гастрономический: ", string(GastroProducts(p.zodiacIndex))};
-    case ReportSection::Flower: return Item{"Цветочный: ", string(FlowerName(p.flowerIndex))};
-    case ReportSection::Element: return Item{"Стихия: ", string(ElementName(p.elementIndex))};
-    case ReportSection::Faults: return Item{"Недостатки: ", string(FaultsText(p.birthDate()))};
-    case ReportSection::Rakes: return Item{"Шуточный гороскоп по граблям: ", string(RakesJoke(p.zodiacIndex))};
-    case ReportSection::Colours: return Item{"Наиболее подходящие цвета: ", string(SignColours(p.zodiacIndex))};
-    case ReportSection::Kabbalah: {
-        const auto reading = KabbalahReadingOfTypedNames(c.name, c.surname);
-        if (!reading)
-            return Item{"Каббала: ", string(kNoNameOrSurname)};
-        if (html)
-            p.kabbalahText = reading->sumText;
-        return Item{"Каббала: ", p.kabbalahText};
-    }
-    case ReportSection::Pythagoras: return Item{"Система Пифагора: ", p.pythagorasText};
-    case ReportSection::Famous:
-        return Item{"В год " + string(EasternAnimalGenitive(p.easternIndex)) + " родились:",
-                    string(EasternFamousPeople(p.easternIndex))};
-    case ReportSection::Picture:
-    case ReportSection::Biorhythms: break;
-    }
-    return std::nullopt;
-}
-
-std::vector<Item> GeneralItems(const ReportSelection& s, BirthProfile& p, const ReportContext& c, bool html)
-{
-    std::vector<Item> items;
-    for (const ReportSectionInfo& info : kReportSections) {
-        if (!s.has(info.section))
-            continue;
-        if (std::optional<Item> item = GeneralItem(info.section, p, c, html))
-            items.push_back(std::move(*item));
-    }
-    return items;
-}
-
-// The article of a section that the descriptions give as one heading and one text; none for the
-// sections written in their own way (name, Kabbalah, biorhythms) or not described at all.
-struct Article {
-    std::string_view heading;  // without the colon
-    string text;
-};
-
-std::optional<Article> PlainArticle(ReportSection section, const BirthProfile& p)
-{
-    switch (section) {
-    case ReportSection::Zodiac: return Article{"Зодиакальный", string(ZodiacArticles(p.zodiacIndex))};
-    case ReportSection::Druid: return Article{"Друидов", string(DruidTreeArticles(p.druidIndex))};
-    case ReportSection::Eastern: return Article{"Японский", string(EasternYearArticles(p.easternIndex))};
-    case ReportSection::Egypt: return Article{"Египетский", string(EgyptGodArticles(p.egyptIndex))};
-    case ReportSection::Professions: return Article{"Профессии", string(ProfessionArticles(p.zodiacIndex))};
-    case ReportSection::Zoroastrian: return Article{"Зороастрийский", string(ZoroTotemArticles(p.zoroIndex))};
-    case ReportSection::Korean: return Article{"Корейский", string(KoreanBreedArticles(p.koreanIndex))};
-    case ReportSection::Gastronomic: return Article{"Гастрономический", GastronomicPageText(p)};
-    case ReportSection::Flower: return Article{"Цветочный", string(FlowerArticles(p.flowerIndex))};
-    case ReportSection::Element: return Article{"Стихия", string(ElementArticles(p.elementIndex))};
-    case ReportSection::Pythagoras: return Article{"Система Пифагора", PythagorasReading(p.birthDate()).reading};
-    default: return std::nullopt;
-    }
-}
-
-// One biorhythm row of the current month.
-struct BiorhythmRow {
-    CivilDate date;
-    BiorhythmValues values;
-};
-
-// The days of today's month from the birth day of month to the month's end; none when the month
-// is shorter than the birth day. Each row leaves its values in the profile.
-std::vector<BiorhythmRow> BiorhythmRows(BirthProfile& p, const CivilDate& today, CycleSet cycles)
-{
-    std::vector<BiorhythmRow> rows;
-    const int last = MonthLength(today.month, today.year);
-    for (int d = p.day; d <= last; ++d) {
-        const CivilDate date{d, today.month, today.year};
-        p.biorhythm = ComputeBiorhythms(p.birthDate(), date, cycles);
-        rows.push_back({date, p.biorhythm});
-    }
-    return rows;
-}
-
-string Trend(bool rising) { return rising ? " (повышение) " : " (понижение) "; }
-
-// "Физический: 63,1% (повышение) " and the other two, each followed by `lineEnd`.
-string RowBody(const BiorhythmRow& row, std::string_view sep, std::string_view lineEnd)
-{
-    const BiorhythmValues& v = row.values;
-    const string end(lineEnd);
-    const string date =
-        std::to_string(row.date.day) + "." + std::to_string(row.date.month) + "." + std::to_string(row.date.year);
-    string out = "Дата: " + date + end;
-    out += "Прожитых дней: " + std::to_string(v.daysLived) + end;
-    const char* names[3] = {"Физический: ", "Эмоциональный: ", "Интеллектуальный: "};
-    for (Cycle c : kCycles) {
-        out += names[static_cast<int>(c)];
-        out += FormatPercent(v.percentOf(c), sep) + "%" + Trend(v.risingOf(c)) + end;
-    }
-    return out;
-}
-
-// ---------------------------------------------------------------------------------------------
 
 constexpr std::string_view kHtmlHead =
     "<html>\n"
@@ -196,46 +56,34 @@ string HtmlSection(std::string_view heading, std::string_view content)
 
 ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const ReportContext& c)
 {
+    const ReportContent content = ComposeReportContent(ReportFormat::Text, s, p, c);
     ReportParts parts;
-    for (const Item& item : GeneralItems(s, p, c, false))
+    for (const ReportItem& item : content.summary)
         parts.first += item.label + item.value + "\n";
 
     string& out = parts.second;
     if (s.anyButBiorhythms())
         out += "\nОписания: \n";
-    for (const ReportSectionInfo& info : kReportSections) {
-        if (!s.has(info.section))
-            continue;
-        switch (info.section) {
-        case ReportSection::NameNumber:
-            if (!c.name.empty())
-                out += DescribeName(c.name);
-            if (p.nameNumber > 0)
-                out += "\n\n" + string(NameNumberArticle(p.nameNumber)) + "\n";
-            else
-                out += string(kNoName) + "\n\n";
+    for (const ReportArticle& a : content.articles) {
+        switch (a.section) {
+        case ReportSection::NameNumber:  // no heading: the dictionary entry, then the article
+            out += a.lead + (a.notice ? a.text + "\n\n" : "\n\n" + a.text + "\n");
             break;
         case ReportSection::Professions:  // one line break less than the others
-            out += "Профессии: " + string(ProfessionArticles(p.zodiacIndex)) + "\n";
+            out += a.heading + ": " + a.text + "\n";
             break;
         case ReportSection::Gastronomic:  // the heading on a line of its own
-            out += "Гастрономический: \n" + GastronomicPageText(p) + "\n\n";
+            out += a.heading + ": \n" + a.text + "\n\n";
             break;
-        case ReportSection::Kabbalah:
-            if (const auto reading = KabbalahReadingOfTypedNames(c.name, c.surname))
-                out += "Каббала: " + reading->reading + "\n\n";
-            else
-                out += string(kNoNameOrSurname) + "\n\n";
+        case ReportSection::Kabbalah:  // a notice goes without the heading
+            out += (a.notice ? a.text : a.heading + ": " + a.text) + "\n\n";
             break;
         case ReportSection::Biorhythms:
-            out += "Биоритмы: ";
-            for (const BiorhythmRow& row : BiorhythmRows(p, c.today, c.cycles))
-                out += RowBody(row, c.decimalSeparator, "\n") + "\n";
+            out += a.heading + ": ";
+            for (const BiorhythmRow& row : a.rows)
+                out += BiorhythmRowText(row, content.decimalSeparator, "\n") + "\n";
             break;
-        default:
-            if (const std::optional<Article> article = PlainArticle(info.section, p))
-                out += string(article->heading) + ": " + article->text + "\n\n";
-            break;
+        default: out += a.heading + ": " + a.text + "\n\n"; break;
         }
     }
     return parts;
@@ -243,53 +91,35 @@ ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const R
 
 ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const ReportContext& c)
 {
+    const ReportContent content = ComposeReportContent(ReportFormat::Html, s, p, c);
     ReportParts parts;
     string& first = parts.first;
     first = kHtmlHead;
-    if (s.has(ReportSection::Picture))
-        first += "<img src=\"" + string(SignFileName(p.zodiacIndex)) + ".jpg\"><br>";
-    for (const Item& item : GeneralItems(s, p, c, true))
+    if (content.picture)
+        first += "<img src=\"" + string(SignFileName(content.zodiacIndex)) + ".jpg\"><br>";
+    for (const ReportItem& item : content.summary)
         first += "<b>" + item.label + "</b>" + item.value + "<br>";
     first += "</td>\n</tr>\n</table><br>";
 
     string& out = parts.second;
-    for (const ReportSectionInfo& info : kReportSections) {
-        if (!s.has(info.section))
-            continue;
-        switch (info.section) {
-        case ReportSection::NameNumber: {
-            string content = c.name.empty() ? string() : HtmlLineBreaks(DescribeName(c.name));
-            content +=
-                p.nameNumber > 0 ? "<br><br>" + HtmlLineBreaks(NameNumberArticle(p.nameNumber)) : string(kNoName);
-            out += HtmlSection("Описание имени", content);
+    for (const ReportArticle& a : content.articles) {
+        switch (a.section) {
+        case ReportSection::NameNumber:
+            out += HtmlSection(a.heading,
+                               HtmlLineBreaks(a.lead) + (a.notice ? a.text : "<br><br>" + HtmlLineBreaks(a.text)));
             break;
-        }
-        case ReportSection::Kabbalah: {
-            const auto reading = KabbalahReadingOfTypedNames(c.name, c.surname);
-            out += HtmlSection("Каббала", reading ? HtmlLineBreaks(reading->reading) : string(kNoNameOrSurname));
-            break;
-        }
         case ReportSection::Biorhythms:
-            out += string(kHtmlTableOpen) + "<B>Биоритмы:</B></td>\n</tr>\n";
-            for (const BiorhythmRow& row : BiorhythmRows(p, c.today, c.cycles))
-                out += "<tr>\n" + string(kHtmlContentCell) + RowBody(row, c.decimalSeparator, "<br>") + "</td>\n</tr>";
+            out += string(kHtmlTableOpen) + "<B>" + a.heading + ":</B></td>\n</tr>\n";
+            for (const BiorhythmRow& row : a.rows)
+                out += "<tr>\n" + string(kHtmlContentCell) + BiorhythmRowText(row, content.decimalSeparator, "<br>") +
+                       "</td>\n</tr>";
             out += "</table><br>\n";
             break;
-        default:
-            if (const std::optional<Article> article = PlainArticle(info.section, p))
-                out += HtmlSection(article->heading, HtmlLineBreaks(article->text));
-            break;
+        default: out += HtmlSection(a.heading, a.notice ? a.text : HtmlLineBreaks(a.text)); break;
         }
     }
     out += "</table>\n</body>\n</html>";
     return parts;
-}
-
-ReportParts ComposeReport(ReportFormat format, const ReportSelection& selection, BirthProfile& profile,
-                          const ReportContext& context)
-{
-    return format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
-                                        : ComposeTextReport(selection, profile, context);
 }
 
 }  // namespace orbilune

@@ -15,6 +15,7 @@
 
 #include "core/horoscope/sign_pictures.h"
 #include "core/profile/pages.h"
+#include "document/printed_report.h"
 #include "gui/appearance/theme_dialog.h"
 #include "gui/appearance/themes.h"
 #include "gui/biorhythm/biorhythm_page.h"
@@ -24,6 +25,7 @@
 #include "gui/widgets/clickable_label.h"
 #include "gui/widgets/hidden_messages.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/print_dialog.h"
 #include "gui/widgets/resources.h"
 #include "gui/widgets/type_scale.h"
 #include "platform/qt_conversions.h"
@@ -45,6 +47,29 @@ ReadingPage ReadingPageOf(Page page)
     case Page::Flower: return ReadingPage::Flower;
     default: return ReadingPage::Element;
     }
+}
+
+// The report section a text page reads; a printed page is laid out as that section.
+ReportSection SectionOf(Page page)
+{
+    switch (page) {
+    case Page::Zodiac: return ReportSection::Zodiac;
+    case Page::Druid: return ReportSection::Druid;
+    case Page::Eastern: return ReportSection::Eastern;
+    case Page::Egypt: return ReportSection::Egypt;
+    case Page::NameNumber: return ReportSection::NameNumber;
+    case Page::Professions: return ReportSection::Professions;
+    case Page::Zoroastrian: return ReportSection::Zoroastrian;
+    case Page::Korean: return ReportSection::Korean;
+    case Page::Gastronomic: return ReportSection::Gastronomic;
+    case Page::Flower: return ReportSection::Flower;
+    case Page::Element: return ReportSection::Element;
+    case Page::Kabbalah: return ReportSection::Kabbalah;
+    case Page::Pythagoras: return ReportSection::Pythagoras;
+    case Page::Main:
+    case Page::Biorhythms: break;
+    }
+    return ReportSection::Zodiac;
 }
 
 }  // namespace
@@ -116,6 +141,8 @@ void MainWindow::connectControls()
     for (QAction* report : {m_ui.menuReport, m_ui.popupReport})
         connect(report, &QAction::triggered, this, [this] { openOver(reportDialog()); });
     connect(m_ui.report, &QPushButton::clicked, this, [this] { openOver(reportDialog()); });
+    connect(m_ui.menuPrint, &QAction::triggered, this, [this] { reportDialog()->openForPrinting(this); });
+    connect(m_ui.pagePrint, &QAction::triggered, this, &MainWindow::printShownPage);
     for (QAction* themes : {m_ui.menuSkins, m_ui.popupSkin})
         connect(themes, &QAction::triggered, this, [this] { openOver(themeDialog()); });
     for (QAction* description : {m_ui.menuDescription, m_ui.popupDescription})
@@ -144,6 +171,10 @@ QMenu* MainWindow::contextMenuOf(QTextEdit* box) const
 {
     QMenu* menu = box->createStandardContextMenu();
     menu->addSeparator();
+    if (box == m_ui.page) {  // the text page can be printed as it stands
+        menu->addAction(m_ui.pagePrint);
+        menu->addSeparator();
+    }
     menu->addActions(m_ui.popup->actions());
     return menu;
 }
@@ -188,6 +219,7 @@ void MainWindow::runCalculationPass()
     m_biorhythmPending = true;
     m_ui.report->setEnabled(true);
     m_ui.menuReport->setEnabled(true);
+    m_ui.menuPrint->setEnabled(true);
     m_ui.popupReport->setEnabled(true);
     for (QPushButton* button : m_ui.buttons)
         button->setEnabled(true);
@@ -265,6 +297,7 @@ void MainWindow::openPage(Page page, PageOrigin origin)
     case Page::Biorhythms: openBiorhythmPage(); return;
     default:
         showTextPage(textOfPage(page, origin));
+        m_textPage = page;
         if (origin != PageOrigin::Button)
             m_ui.buttons[static_cast<std::size_t>(page)]->setFocus();
         return;
@@ -292,6 +325,20 @@ std::string MainWindow::textOfPage(Page page, PageOrigin origin)
     case Page::Pythagoras: return PythagorasPageText(m_profile);
     default: return ReadingPageText(ReadingPageOf(page), m_profile);
     }
+}
+
+// The text page as it is shown, under the title of the person of the last pass.
+void MainWindow::printShownPage()
+{
+    ReportContent content;
+    content.name = m_ui.name->text().toStdString();
+    content.surname = m_ui.surname->text().toStdString();
+    content.birth = m_profile.birthDate();
+    content.zodiacIndex = m_profile.zodiacIndex;
+    ReportArticle page{SectionOf(m_textPage), std::string(CommandOf(m_textPage).buttonCaption), {}, {}, false, {}};
+    page.text = m_ui.page->toPlainText().toStdString();
+    content.articles.push_back(std::move(page));
+    PrintReport(this, PrintedReport(std::move(content)), PrintMode::Print);
 }
 
 // The biorhythm page is built when it is first opened: the window itself opens faster.

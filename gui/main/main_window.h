@@ -75,6 +75,7 @@ private:
     void showPassResults(const MainPageTexts& texts);
     void syncDateLists();
     void showTextPage(const std::string& text);
+    void printShownPage();
     std::string textOfPage(Page page, PageOrigin origin);
     void openBiorhythmPage();
     BiorhythmPage* biorhythmPage();
@@ -99,6 +100,7 @@ private:
     bool m_calculationDone = false;
     bool m_biorhythmPending = false;
     CycleSet m_cycles = CycleSet::Program;
+    Page m_textPage = Page::Zodiac;  // the text page shown last
     QString m_currentTheme;
 
     MainWindowUi m_ui;

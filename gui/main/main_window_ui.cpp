@@ -210,6 +210,9 @@ void BuildMenus(QMainWindow* window, MainWindowUi& ui)
     QMenu* file = window->menuBar()->addMenu(QStringLiteral("Файл"));
     ui.menuReport = MakeAction(file, "MenuReport", "Создать отчет...", QKeySequence(Qt::CTRL | Qt::Key_R));
     ui.menuReport->setEnabled(false);
+    ui.menuPrint = MakeAction(file, "MenuPrint", "Печать...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    ui.menuPrint->setEnabled(false);
+    file->addSeparator();
     ui.menuExit = MakeAction(file, "MenuExit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* settings = window->menuBar()->addMenu(QStringLiteral("Настройки"));
     ui.menuSkins = MakeAction(settings, "MenuSkins", "Темы...");
@@ -236,6 +239,9 @@ void BuildMenus(QMainWindow* window, MainWindowUi& ui)
     ui.popupAbout = MakeAction(ui.popup, "PAbout", "О программе");
     ui.popup->addSeparator();
     ui.popupExit = MakeAction(ui.popup, "PExit", "Выйти");
+
+    ui.pagePrint = new QAction(QStringLiteral("Печать страницы..."), window);
+    ui.pagePrint->setObjectName(QStringLiteral("PPrintPage"));
 }
 
 }  // namespace

@@ -50,12 +50,14 @@ struct MainWindowUi {
     std::array<ClickableLabel*, kPageCount> labels{};
 
     QAction* menuReport = nullptr;
+    QAction* menuPrint = nullptr;
     QAction* menuExit = nullptr;
     QAction* menuSkins = nullptr;
     QAction* menuDescription = nullptr;
     QAction* menuAbout = nullptr;
 
-    QMenu* popup = nullptr;  // PopupMenu
+    QMenu* popup = nullptr;        // PopupMenu
+    QAction* pagePrint = nullptr;  // PPrintPage: in the text page's own pop-up menu
     QAction* popupReport = nullptr;
     QAction* popupSkin = nullptr;
     QAction* popupDescription = nullptr;
@@ -64,7 +66,7 @@ struct MainWindowUi {
 };
 
 // Makes the controls of `window` (a 668 x 514 client area under the menu bar) in the start
-// state: page commands and report commands disabled, the main page shown.
+// state: page commands, report and print commands disabled, the main page shown.
 void BuildMainWindowUi(QMainWindow* window, MainWindowUi& ui);
 
 }  // namespace orbilune

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "core/report/report_file.h"
+#include "document/printed_report.h"
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/type_scale.h"
@@ -23,17 +24,19 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
 {
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral("Создание отчета"));
-    setFixedSize(367, 263);
+    setFixedSize(367, 296);
     SetPixelSize(this, type_scale::kBase);
 
-    m_html = new QRadioButton(QStringLiteral("HTML-отчет"), this);
-    m_html->setObjectName(QStringLiteral("RadioHTML"));
-    m_html->setGeometry(12, 10, 150, 20);
-    m_text = new QRadioButton(QStringLiteral("Текстовый отчет(*.TXT)"), this);
-    m_text->setObjectName(QStringLiteral("RadioTXT"));
-    m_text->setGeometry(180, 10, 180, 20);
-    SetPixelSize(m_html, type_scale::kChoice);
-    SetPixelSize(m_text, type_scale::kChoice);
+    auto radio = [this](const char* name, const char* caption, int x, int width) {
+        auto* r = new QRadioButton(QString::fromUtf8(caption), this);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setGeometry(x, 10, width, 20);
+        SetPixelSize(r, type_scale::kChoice);
+        return r;
+    };
+    m_html = radio("RadioHTML", "HTML-отчет", 10, 90);
+    m_text = radio("RadioTXT", "Текстовый отчет(*.TXT)", 104, 160);
+    m_pdf = radio("RadioPDF", "PDF-отчет", 268, 94);
 
     auto* info = new QLabel(QStringLiteral("Выберите пункты, которые войдут в отчет"), this);
     info->setObjectName(QStringLiteral("LInfo"));
@@ -61,15 +64,21 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
         m_boxes[static_cast<std::size_t>(section.section)] = check;
     }
 
-    auto button = [this](const char* name, const char* caption, int x) {
+    auto button = [this](const char* name, const char* caption, int x, int y, int width) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, 226, 105, 27);
+        b->setGeometry(x, y, width, 27);
         return b;
     };
-    connect(button("BCreate", "Создать", 12), &QPushButton::clicked, this, &ReportDialog::createReport);
-    connect(button("BFlag", "Выделить все", 131), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
-    connect(button("BExit", "Выход", 250), &QPushButton::clicked, this, &ReportDialog::close);
+    connect(button("BCreate", "Создать", 12, 226, 105), &QPushButton::clicked, this, &ReportDialog::createReport);
+    connect(
+        button("BFlag", "Выделить все", 131, 226, 105), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
+    connect(button("BExit", "Выход", 250, 226, 105), &QPushButton::clicked, this, &ReportDialog::close);
+    m_print = button("BPrint", "Печать...", 12, 259, 105);
+    connect(m_print, &QPushButton::clicked, this, [this] { printReport(PrintMode::Print); });
+    connect(button("BPreview", "Предварительный просмотр...", 131, 259, 224), &QPushButton::clicked, this, [this] {
+        printReport(PrintMode::Preview);
+    });
 }
 
 ReportSelection ReportDialog::selection() const
@@ -80,7 +89,12 @@ ReportSelection ReportDialog::selection() const
     return s;
 }
 
-ReportFormat ReportDialog::format() const { return m_text->isChecked() ? ReportFormat::Text : ReportFormat::Html; }
+ReportFormat ReportDialog::format() const
+{
+    if (m_text->isChecked())
+        return ReportFormat::Text;
+    return m_pdf->isChecked() ? ReportFormat::Pdf : ReportFormat::Html;
+}
 
 QString ReportDialog::startFolder() const
 {
@@ -101,28 +115,53 @@ void ReportDialog::showEvent(QShowEvent* event)
     AuxiliaryWindow::showEvent(event);
 }
 
+void ReportDialog::openForPrinting(QMainWindow* owner)
+{
+    openOver(owner);
+    m_print->setFocus();
+}
+
 void ReportDialog::checkAllSections()
 {
     for (QCheckBox* check : m_boxes)
         check->setChecked(true);
 }
 
-void ReportDialog::createReport()
+std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
 {
     const ReportSelection s = selection();
     if (!s.any()) {
         ShowMessageBox(this, windowTitle(), QStringLiteral("Пункты не выбраны."));
-        return;
+        return std::nullopt;
     }
     BirthProfile& profile = m_source.profile();
     const std::string name = m_source.name().toStdString();
     const std::string surname = m_source.surname().toStdString();
     const std::string separator = LocaleDecimalSeparator();
-    const ReportParts parts =
-        ComposeReport(format(), s, profile, {name, surname, ToCivil(m_source.today()), separator, m_source.cycles()});
+    const ReportContext context{name, surname, ToCivil(m_source.today()), separator, m_source.cycles()};
+    Composed composed;
+    switch (format) {
+    case ReportFormat::Html: composed.parts = ComposeHtmlReport(s, profile, context); break;
+    case ReportFormat::Text: composed.parts = ComposeTextReport(s, profile, context); break;
+    case ReportFormat::Pdf: composed.content = ComposeReportContent(format, s, profile, context); break;
+    }
+    composed.picture = s.has(ReportSection::Picture);
+    composed.zodiacIndex = profile.zodiacIndex;
+    return composed;
+}
 
-    const bool html = format() == ReportFormat::Html;
-    const QString suffix = html ? QStringLiteral("html") : QStringLiteral("txt");
+// The report is composed before the file is asked for, so that it speaks of the names as they
+// were when "Создать" was pressed.
+void ReportDialog::createReport()
+{
+    const ReportFormat f = format();
+    const std::optional<Composed> composed = compose(f);
+    if (!composed)
+        return;
+
+    const QString suffix = f == ReportFormat::Html   ? QStringLiteral("html")
+                           : f == ReportFormat::Text ? QStringLiteral("txt")
+                                                     : QStringLiteral("pdf");
     const QString path = ChooseSaveFile(this,
                                         {QStringLiteral("Сохранить отчет"),
                                          startFolder() + QStringLiteral("/OrbiluneReport"),
@@ -132,9 +171,11 @@ void ReportDialog::createReport()
         return;
     const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
     // The picture goes beside the file the report really is; a report named like the picture
-    // would be replaced by it, so nothing is written then. A device gets no picture.
-    const PicturePlace picture = PictureBesideReport(file, profile.zodiacIndex);
-    if (s.has(ReportSection::Picture) && picture.clashes) {
+    // would be replaced by it, so nothing is written then. A device gets no picture; the PDF
+    // holds its own.
+    const bool writesPicture = composed->parts && composed->picture;
+    const PicturePlace picture = PictureBesideReport(file, composed->zodiacIndex);
+    if (writesPicture && picture.clashes) {
         ShowMessageBox(this,
                        windowTitle(),
                        QStringLiteral("Отчет \"%1\" назван так же, как картинка знака, и она заменила бы его. "
@@ -144,14 +185,27 @@ void ReportDialog::createReport()
                        QMessageBox::Warning);
         return;
     }
-    WriteOutcome outcome = WriteReportFile(file, parts);
+    WriteOutcome outcome;
+    if (composed->content) {
+        const QByteArray pdf = PrintedReport(*composed->content).pdf();
+        outcome = pdf.isEmpty() ? WriteOutcome{false, "Не удалось составить PDF для файла \"" + file + "\"."}
+                                : WriteFileSafely(file, std::string_view(pdf.constData(), pdf.size()));
+    } else {
+        outcome = WriteReportFile(file, *composed->parts);
+    }
     if (outcome.ok) {
         m_lastFolder = QFileInfo(path).absolutePath();
-        if (s.has(ReportSection::Picture) && !picture.folder.empty())
-            outcome = ExportSignPicture(profile.zodiacIndex, picture.folder);
+        if (writesPicture && !picture.folder.empty())
+            outcome = ExportSignPicture(composed->zodiacIndex, picture.folder);
     }
     if (!outcome.ok)
         ShowMessageBox(this, windowTitle(), ToQString(outcome.message), QMessageBox::Ok, QMessageBox::Warning);
+}
+
+void ReportDialog::printReport(PrintMode mode)
+{
+    if (const std::optional<Composed> composed = compose(ReportFormat::Pdf))
+        PrintReport(this, PrintedReport(*composed->content), mode);
 }
 
 }  // namespace orbilune

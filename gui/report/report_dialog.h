@@ -5,12 +5,16 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_writer.h"
 #include "gui/widgets/auxiliary_window.h"
+#include "gui/widgets/print_dialog.h"
 
 class QCheckBox;
+class QPushButton;
+class QMainWindow;
 class QRadioButton;
 
 namespace orbilune {
@@ -25,8 +29,9 @@ struct ReportSource {
 };
 
 // The report dialog (form FormReport), "Создание отчета": the format, the 19 sections, and "Создать", which asks for a
-// file name and writes the report (and the sign picture beside it). Every opening starts with HTML and no section
-// checked.
+// file name and writes the report (HTML and text with the sign picture beside them, PDF with the picture inside);
+// "Печать..." and "Предварительный просмотр..." send the chosen sections to paper. Every opening starts with HTML and
+// no section checked.
 class ReportDialog : public AuxiliaryWindow {
     Q_OBJECT
 
@@ -40,16 +45,32 @@ public:
     // user's documents folder, else the home folder.
     QString startFolder() const;
 
+    // Opens the dialog over `owner` as the main window's "Печать..." does: Enter prints.
+    void openForPrinting(QMainWindow* owner);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A report of the chosen sections, composed now: the text of HTML and text, the content of the
+    // PDF and the printout.
+    struct Composed {
+        std::optional<ReportParts> parts;
+        std::optional<ReportContent> content;
+        bool picture = false;
+        int zodiacIndex = 0;
+    };
+    // None, after a message, when no section is chosen.
+    std::optional<Composed> compose(ReportFormat format);
     void createReport();
+    void printReport(PrintMode mode);
     void checkAllSections();
 
     ReportSource m_source;
     QRadioButton* m_html = nullptr;
     QRadioButton* m_text = nullptr;
+    QRadioButton* m_pdf = nullptr;
+    QPushButton* m_print = nullptr;
     std::array<QCheckBox*, kReportSectionCount> m_boxes{};  // by ReportSection
     QString m_lastFolder;
 };

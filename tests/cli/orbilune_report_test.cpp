@@ -104,7 +104,7 @@ TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
         {"--birth", "1985-03-15"},
         {"--birth", "15.3.1985", "--name", "Абвгдежзийклмнопр"},  // 17 characters
         {"--birth", "15.3.1985", "--sections", "zodiac,stars"},
-        {"--birth", "15.3.1985", "--format", "pdf"},
+        {"--birth", "15.3.1985", "--format", "doc"},
         {"--birth", "15.3.1985", "--cycles", "23"},
         {"--birth", "15.3.1985", "--colour", "red"},
         {"--birth", "15.3.1985", "--today", "30.02.2026"},

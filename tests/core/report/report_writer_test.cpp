@@ -41,7 +41,9 @@ ReportParts Compose(ReportFormat format, const ReportSelection& selection, const
                     const CivilDate& today = {12, 12, 2026})
 {
     BirthProfile profile = ProfileOf(person);
-    return ComposeReport(format, selection, profile, {person.name, person.surname, today, ","});
+    const ReportContext context{person.name, person.surname, today, ","};
+    return format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
+                                        : ComposeTextReport(selection, profile, context);
 }
 
 const Person kIvan{{15, 3, 1985}, "Иван", "Петров"};
@@ -196,6 +198,55 @@ TEST(ReportWriter, FirstPartLabelsInOrder)
         "В год Вола(Быка) родились:" +
         std::string(EasternFamousPeople(6)) + "\n";
     EXPECT_EQ(text.first, expected);
+}
+
+TEST(ReportContent, ThePdfSpeaksAsTheHtmlAndEveryFormatHasTheSameDescriptions)
+{
+    ReportSelection s = ReportSelection::All();
+    const ReportContext edited{"Иван", "Сидоров", {12, 12, 2026}, ","};
+    BirthProfile forText = ProfileOf(kIvan);
+    BirthProfile forPdf = ProfileOf(kIvan);
+    const ReportContent text = ComposeReportContent(ReportFormat::Text, s, forText, edited);
+    const ReportContent pdf = ComposeReportContent(ReportFormat::Pdf, s, forPdf, edited);
+    ASSERT_EQ(text.summary.size(), 17U);
+    ASSERT_EQ(pdf.summary.size(), 17U);
+    EXPECT_EQ(text.summary[14].value, "332");  // the last pass's sum
+    EXPECT_EQ(pdf.summary[14].value, "320");   // the names as they are now
+    EXPECT_EQ(forPdf.kabbalahText, "320");
+
+    std::vector<std::string> headings;
+    for (const ReportArticle& article : pdf.articles)
+        headings.push_back(article.heading);
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"Зодиакальный",
+                                        "Друидов",
+                                        "Японский",
+                                        "Египетский",
+                                        "Описание имени",
+                                        "Профессии",
+                                        "Зороастрийский",
+                                        "Корейский",
+                                        "Гастрономический",
+                                        "Цветочный",
+                                        "Стихия",
+                                        "Каббала",
+                                        "Система Пифагора",
+                                        "Биоритмы"}));
+    for (std::size_t i = 0; i < pdf.articles.size(); ++i) {
+        EXPECT_EQ(pdf.articles[i].text, text.articles[i].text) << headings[i];
+        EXPECT_EQ(pdf.articles[i].lead, text.articles[i].lead) << headings[i];
+    }
+    EXPECT_EQ(pdf.articles[4].lead, FindNameEntry("Иван"));
+    EXPECT_EQ(pdf.articles.back().rows.size(), 17U);  // 15.12 .. 31.12
+    EXPECT_TRUE(pdf.picture);
+    EXPECT_EQ(pdf.zodiacIndex, 12);
+    EXPECT_EQ(pdf.birth, (CivilDate{15, 3, 1985}));
+
+    const BiorhythmRowCells cells = BiorhythmCells(pdf.articles.back().rows[0], ",");
+    EXPECT_EQ(cells.date, "15.12.2026");
+    EXPECT_EQ(BiorhythmRowText(pdf.articles.back().rows[0], ",", "|"),
+              "Дата: 15.12.2026|Прожитых дней: " + cells.daysLived + "|Физический: " + cells.cycles[0] +
+                  " |Эмоциональный: " + cells.cycles[1] + " |Интеллектуальный: " + cells.cycles[2] + " |");
 }
 
 // Whole reports against files kept beside this test (Windows-1251, as written). With

@@ -23,6 +23,7 @@
 #include "gui/report/report_dialog.h"
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/message_box.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/window_test_support.h"
 
 using namespace orbilune;
@@ -58,7 +59,9 @@ private:
     QByteArray expected(ReportFormat format, const ReportSelection& selection) const
     {
         BirthProfile profile = freshProfile();
-        const ReportParts parts = ComposeReport(format, selection, profile, {"Иван", "Петров", {12, 12, 2026}, ","});
+        const ReportContext context{"Иван", "Петров", {12, 12, 2026}, ","};
+        const ReportParts parts = format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
+                                                               : ComposeTextReport(selection, profile, context);
         return QByteArray::fromStdString(EncodeWindows1251(parts.whole()).bytes);
     }
     void openDialog() { in<QPushButton>(m_window.get(), "BReport")->click(); }
@@ -249,6 +252,38 @@ private slots:
         QVERIFY(cli.waitForFinished());
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(read(QStringLiteral("cli.txt")), read(QStringLiteral("window.txt")));
+    }
+
+    void pdfWithThePictureInside()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        in<QRadioButton>(dialog(), "RadioPDF")->setChecked(true);
+        QTest::mouseClick(in<QPushButton>(dialog(), "BFlag"), Qt::LeftButton);
+        m_answer = m_folder->filePath(QStringLiteral("Отчет.pdf"));
+        create();
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests[0].filter, QStringLiteral("pdf (*.pdf)"));
+        QCOMPARE(m_requests[0].defaultSuffix, QStringLiteral("pdf"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("Отчет.pdf")});
+
+        const testing::PdfReading pdf = testing::ReadPdf(m_answer.toStdString());
+        QVERIFY(pdf.read);
+        QVERIFY(QString::fromStdString(pdf.pageSize).contains(QStringLiteral("(A4)")));
+        QVERIFY(pdf.pages >= 5);
+        QCOMPARE(pdf.images.size(), std::size_t(1));
+        QVERIFY(!pdf.fonts.empty());
+        for (const testing::PdfFont& font : pdf.fonts)
+            QVERIFY2(font.embedded, font.name.c_str());
+        BirthProfile profile = freshProfile();
+        const ReportContent content = ComposeReportContent(
+            ReportFormat::Pdf, ReportSelection::All(), profile, {"Иван", "Петров", {12, 12, 2026}, ","});
+        std::string text;
+        for (const std::string& page : pdf.pageTexts)
+            text += page;
+        QCOMPARE(QString::fromStdString(testing::FirstPieceOutOfOrder(testing::ExpectedPdfPieces(content), text)),
+                 QString());
     }
 
     void cancelWritesNothing()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "core/report/report_content.h"
+
+namespace orbilune {
+
+// orbilune-report itself loads no Qt library: the HTML and text reports are written sooner than
+// Qt's libraries load. What needs Qt lives in two modules, each loaded only when it is needed and
+// each with one function, found by name. No exception leaves a module's function.
+
+// The PDF module (Qt Gui): lays the content out on A4 pages and gives the PDF's bytes; false
+// with a message in Russian in `error` when it cannot.
+using WritePdfFunction = bool (*)(const ReportContent& content, std::string& pdf, std::string& error);
+inline constexpr const char* kPdfModuleFile = "orbilune-report-pdf.so";
+inline constexpr const char* kWritePdfSymbol = "orbilune_write_report_pdf";
+
+// The locale module (Qt Core): the decimal separator of the user's locale as QLocale gives it, for
+// the locale names orbilune-report's own table does not cover; empty when it cannot be told.
+using DecimalSeparatorFunction = std::string (*)();
+inline constexpr const char* kLocaleModuleFile = "orbilune-report-locale.so";
+inline constexpr const char* kDecimalSeparatorSymbol = "orbilune_decimal_separator";
+
+}  // namespace orbilune

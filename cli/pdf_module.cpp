@@ -1,0 +1,50 @@
+// The PDF module of orbilune-report: loaded only for --format pdf, so that the HTML and text
+// reports never wait for Qt Gui to load.
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <new>
+#include <type_traits>
+
+#include "cli/modules.h"
+#include "document/printed_report.h"
+
+namespace {
+
+// Qt's notes and warnings (about fonts, folders and the like) are no business of a command-line
+// user, who reads the program's own messages; only Qt's errors are passed on.
+void KeepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "orbilune-report: %s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool orbilune_write_report_pdf(const orbilune::ReportContent& content,
+                                                                                 std::string& pdf, std::string& error)
+{
+    static_assert(std::is_same_v<decltype(&orbilune_write_report_pdf), orbilune::WritePdfFunction>);
+    const QtMessageHandler previous = qInstallMessageHandler(KeepQuiet);
+    // Nothing is shown: the offscreen platform lays the pages out without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orbilune-report";
+    static char* argv[] = {name, nullptr};
+    bool written = false;
+    try {
+        QGuiApplication application(argc, argv);
+        const QByteArray bytes = orbilune::PrintedReport(content).pdf();
+        pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        written = !bytes.isEmpty();
+    } catch (const std::bad_alloc&) {
+        error = "PDF не удалось составить: не хватило памяти.";
+    } catch (...) {
+        error = "PDF не удалось составить.";
+    }
+    qInstallMessageHandler(previous);
+    if (!written && error.empty())
+        error = "PDF не удалось составить.";
+    return written;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/profile/calculation_pass.h"
+#include "core/report/report_sections.h"
+
+namespace orbilune {
+
+// The formats a report is written in. The core writes the bytes of the HTML and text reports;
+// the PDF is laid out from the same content by the document layer.
+enum class ReportFormat { Html, Text, Pdf };
+
+// What a report reads besides the profile: the name fields as they are now, today's date, the
+// locale's decimal separator for the percents, and the cycles the biorhythms follow.
+struct ReportContext {
+    std::string_view name;
+    std::string_view surname;
+    CivilDate today;
+    std::string_view decimalSeparator;
+    CycleSet cycles = CycleSet::Program;
+};
+
+// One line of the general information: the label as written ("Знак зодиака: ") and the value.
+struct ReportItem {
+    std::string label;
+    std::string value;
+};
+
+// One biorhythm row of the current month.
+struct BiorhythmRow {
+    CivilDate date;
+    BiorhythmValues values;
+};
+
+// One description. Most are a heading and a reading; the name's has the dictionary entry of the
+// name before it, and the biorhythms have their rows instead.
+struct ReportArticle {
+    ReportSection section;
+    std::string heading;             // "Зодиакальный", without the colon
+    std::string lead;                // the name's dictionary entry, empty when no name is typed
+    std::string text;                // the reading, lines broken by LF; or a notice
+    bool notice = false;             // `text` says why there is no reading ("Имя не введено")
+    std::vector<BiorhythmRow> rows;  // the biorhythms: the days of today's month
+};
+
+// Everything a report says, before any format's markup: the person, the general information
+// (the summary of the main readings) and the descriptions, each in report order.
+struct ReportContent {
+    std::string name;     // the name fields as they are now
+    std::string surname;  //
+    CivilDate birth;
+    int zodiacIndex = 0;  // whose picture the report shows
+    bool picture = false;
+    std::string decimalSeparator;
+    std::vector<ReportItem> summary;
+    std::vector<ReportArticle> articles;
+};
+
+// Composes the content for the profile of the last pass. Like the window's own pages it leaves
+// its marks on the profile: the biorhythm rows overwrite its biorhythm values, and the HTML and
+// PDF reports refresh kabbalahText from the name fields. The formats differ in the summary only:
+// the text report repeats the last pass's Kabbalah sum and calls a missing name number "Число
+// имени", the others work the sum out from the names as they are now and call it by its page.
+ReportContent ComposeReportContent(ReportFormat format, const ReportSelection& selection, BirthProfile& profile,
+                                   const ReportContext& context);
+
+// A biorhythm row in words: its date ("15.3.2026"), the days lived, and for each cycle its
+// percent with the trend ("63,1% (повышение)").
+struct BiorhythmRowCells {
+    std::string date;
+    std::string daysLived;
+    std::array<std::string, 3> cycles;  // in the order of kCycles
+};
+BiorhythmRowCells BiorhythmCells(const BiorhythmRow& row, std::string_view decimalSeparator);
+
+// What each cell of a row is called: "Дата", "Прожитых дней", then the three cycles.
+inline constexpr std::array<std::string_view, 5> kBiorhythmColumns = {
+    "Дата", "Прожитых дней", "Физический", "Эмоциональный", "Интеллектуальный"};
+
+// The row as the text and HTML reports write it: every cell after its caption and ": ", each line
+// followed by `lineEnd`.
+std::string BiorhythmRowText(const BiorhythmRow& row, std::string_view decimalSeparator, std::string_view lineEnd);
+
+}  // namespace orbilune

@@ -1,0 +1,373 @@
+#include "document/printed_report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/horoscope/sign_pictures.h"
+#include "platform/qt_conversions.h"
+
+namespace orbilune {
+namespace {
+
+// Lengths in the text document's formats are in pixels of 1/96 inch; the layout scales them to
+// the device. The page size and the footer are in the device's own pixels.
+constexpr qreal Px(qreal millimetres) { return millimetres / 25.4 * 96.0; }
+
+const QColor kHeadingColour(0x45, 0x5F, 0x6A);  // the report's frame colour
+const QColor kLabelColour(0x30, 0x30, 0x30);
+const QColor kQuietColour(0x70, 0x70, 0x70);
+const QColor kTableHeader(0xE3, 0xE7, 0xEA);
+
+// The picture's width on paper; its height follows the picture.
+constexpr qreal kPictureWidthMm = 40;
+// The footer: the page number, under the text of each page.
+constexpr qreal kFooterMm = 9;
+
+QFont Font(bool serif, qreal points, bool bold = false, bool italic = false)
+{
+    QFont font;
+    font.setFamilies(serif ? QStringList{QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")}
+                           : QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QTextCharFormat CharFormat(const QFont& font, const QColor& colour = Qt::black)
+{
+    QTextCharFormat format;
+    format.setFont(font);
+    format.setForeground(colour);
+    return format;
+}
+
+QString DateText(const CivilDate& date)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(date.day, 2, 10, QLatin1Char('0'))
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.year, 4, 10, QLatin1Char('0'));
+}
+
+QString PersonName(const ReportContent& content)
+{
+    return (ToQString(content.name).trimmed() + QLatin1Char(' ') + ToQString(content.surname).trimmed()).trimmed();
+}
+
+// Writes the report into an empty document through a cursor, and remembers the headings, which
+// must stay on the page of the text they head.
+class Composer {
+public:
+    Composer(QTextDocument& document, const ReportContent& content)
+        : m_document(document), m_content(content), m_cursor(&document)
+    {}
+
+    QList<int> compose()
+    {
+        m_cursor.beginEditBlock();  // laid out once, when everything is in
+        if (m_content.picture)
+            picture();
+        title();
+        if (!m_content.summary.empty())
+            summary();
+        bool first = true;
+        for (const ReportArticle& article : m_content.articles) {
+            // The summary has page 1 to itself; the descriptions begin on page 2.
+            heading(ToQString(article.heading), first && !m_content.summary.empty());
+            first = false;
+            if (article.section == ReportSection::Biorhythms)
+                biorhythms(article);
+            else
+                text(article);
+        }
+        m_cursor.endEditBlock();
+        return m_headings;
+    }
+
+private:
+    void block(const QTextBlockFormat& format, const QTextCharFormat& charFormat)
+    {
+        if (m_started)
+            m_cursor.insertBlock(format, charFormat);
+        else {
+            m_cursor.setBlockFormat(format);
+            m_cursor.setBlockCharFormat(charFormat);
+        }
+        m_started = true;
+    }
+
+    // The sign's picture at the right of the title and the summary.
+    void picture()
+    {
+        const auto jpeg = SignPicture(m_content.zodiacIndex);
+        const QImage image = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPEG");
+        if (image.isNull())
+            return;
+        const QUrl name(QStringLiteral("orbilune:picture"));
+        m_document.addResource(QTextDocument::ImageResource, name, image);
+        QTextFrameFormat frame;
+        frame.setPosition(QTextFrameFormat::FloatRight);
+        frame.setWidth(QTextLength(QTextLength::FixedLength, Px(kPictureWidthMm)));
+        frame.setBorder(0);
+        frame.setLeftMargin(Px(6));
+        frame.setBottomMargin(Px(4));
+        m_cursor.insertFrame(frame);
+        QTextImageFormat format;
+        format.setName(name.toString());
+        format.setWidth(Px(kPictureWidthMm));
+        format.setHeight(Px(kPictureWidthMm) * image.height() / image.width());
+        m_cursor.insertImage(format);
+        m_cursor = m_document.rootFrame()->lastCursorPosition();
+    }
+
+    // The person's name in large letters under the program's; without a name, the program's in
+    // large letters.
+    void title()
+    {
+        QTextBlockFormat format;
+        const QString person = PersonName(m_content);
+        block(format,
+              person.isEmpty() ? CharFormat(Font(false, 20, true), kHeadingColour)
+                               : CharFormat(Font(false, 9), kQuietColour));
+        m_cursor.insertText(QStringLiteral("Отчет программы Orbilune"));
+        if (!person.isEmpty()) {
+            format.setTopMargin(Px(2));
+            block(format, CharFormat(Font(false, 20, true), kHeadingColour));
+            m_cursor.insertText(person);
+        }
+        format.setTopMargin(Px(1.5));
+        format.setBottomMargin(Px(4));
+        block(format, CharFormat(Font(false, 11), kLabelColour));
+        m_cursor.insertText(QStringLiteral("Дата рождения: ") + DateText(m_content.birth));
+    }
+
+    void summary()
+    {
+        heading(QStringLiteral("Основная информация"), false);
+        const QTextCharFormat label = CharFormat(Font(true, 10.5, true), kLabelColour);
+        const QTextCharFormat value = CharFormat(Font(true, 10.5));
+        QTextBlockFormat format;
+        format.setBottomMargin(Px(1.6));
+        for (const ReportItem& item : m_content.summary) {
+            block(format, value);
+            QString caption = ToQString(item.label);
+            if (caption.endsWith(QLatin1Char(':')))  // "В год Вола родились:" runs into its list
+                caption += QLatin1Char(' ');
+            m_cursor.insertText(caption, label);
+            m_cursor.insertText(ToQString(item.value), value);
+        }
+    }
+
+    void heading(const QString& caption, bool newPage)
+    {
+        QTextBlockFormat format;
+        format.setTopMargin(m_headings.isEmpty() && !newPage ? Px(2) : Px(7));
+        format.setBottomMargin(Px(2.5));
+        if (newPage)
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        block(format, CharFormat(Font(false, 14, true), kHeadingColour));
+        m_cursor.insertText(caption);
+        m_headings.append(m_cursor.block().blockNumber());
+    }
+
+    // The reading line by line, justified; an empty line leaves a gap before the next paragraph.
+    // A notice stays flush left.
+    void paragraphs(const QString& text, const QTextCharFormat& charFormat, bool notice = false)
+    {
+        bool gap = false;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty()) {
+                gap = true;
+                continue;
+            }
+            QTextBlockFormat format;
+            format.setTopMargin(gap ? Px(2.5) : 0);
+            format.setBottomMargin(Px(1));
+            format.setAlignment(notice ? Qt::AlignLeft : Qt::AlignJustify);
+            block(format, charFormat);
+            m_cursor.insertText(line, charFormat);
+            gap = false;
+        }
+    }
+
+    void text(const ReportArticle& article)
+    {
+        const QTextCharFormat body = CharFormat(Font(true, 10.5));
+        if (!article.lead.empty())
+            paragraphs(ToQString(article.lead), body);
+        if (article.notice)
+            paragraphs(ToQString(article.text), CharFormat(Font(true, 10.5, false, true)), true);
+        else
+            paragraphs(ToQString(article.text), body);
+    }
+
+    // A table of the month's days, its header repeated on every page it spans.
+    void biorhythms(const ReportArticle& article)
+    {
+        if (article.rows.empty()) {
+            paragraphs(QStringLiteral("Строки биоритмов начинаются со дня рождения (%1-го числа), а в этом месяце "
+                                      "такого дня нет.")
+                           .arg(m_content.birth.day),
+                       CharFormat(Font(true, 10.5, false, true)),
+                       true);
+            return;
+        }
+        QTextTableFormat format;
+        format.setHeaderRowCount(1);
+        format.setBorder(0.75);
+        format.setBorderBrush(kHeadingColour);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(true);
+        format.setCellSpacing(0);
+        format.setCellPadding(Px(1.2));
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setTopMargin(Px(1));
+        const int columns = static_cast<int>(kBiorhythmColumns.size());
+        QTextTable* table = m_cursor.insertTable(static_cast<int>(article.rows.size()) + 1, columns, format);
+        const QTextCharFormat head = CharFormat(Font(false, 9, true), kLabelColour);
+        const QTextCharFormat cell = CharFormat(Font(false, 9));
+        for (int column = 0; column < columns; ++column) {
+            QTextTableCell header = table->cellAt(0, column);
+            QTextCharFormat background = header.format();
+            background.setBackground(kTableHeader);
+            header.setFormat(background);
+            header.firstCursorPosition().insertText(ToQString(kBiorhythmColumns[static_cast<std::size_t>(column)]),
+                                                    head);
+        }
+        int row = 1;
+        for (const BiorhythmRow& values : article.rows) {
+            const BiorhythmRowCells cells = BiorhythmCells(values, m_content.decimalSeparator);
+            table->cellAt(row, 0).firstCursorPosition().insertText(ToQString(cells.date), cell);
+            table->cellAt(row, 1).firstCursorPosition().insertText(ToQString(cells.daysLived), cell);
+            for (std::size_t i = 0; i < cells.cycles.size(); ++i)
+                table->cellAt(row, 2 + static_cast<int>(i))
+                    .firstCursorPosition()
+                    .insertText(ToQString(cells.cycles[i]), cell);
+            ++row;
+        }
+        m_cursor = m_document.rootFrame()->lastCursorPosition();
+    }
+
+    QTextDocument& m_document;
+    const ReportContent& m_content;
+    QTextCursor m_cursor;
+    QList<int> m_headings;
+    bool m_started = false;
+};
+
+// A heading left at the foot of a page, its text starting on the next one, moves over with its
+// text. Each move pushes only what follows, so one pass in document order is enough.
+void KeepHeadingsWithTheirText(QTextDocument& document, const QList<int>& headings, qreal pageHeight)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (int number : headings) {
+        const QTextBlock heading = document.findBlockByNumber(number);
+        const QTextBlock next = heading.next();
+        if (!next.isValid() || next.layout() == nullptr || next.layout()->lineCount() == 0)
+            continue;
+        const qreal headingTop = layout->blockBoundingRect(heading).top();
+        const qreal textLine =
+            layout->blockBoundingRect(next).top() + next.layout()->lineAt(0).y() + next.layout()->lineAt(0).height();
+        if (static_cast<int>(textLine / pageHeight) > static_cast<int>(headingTop / pageHeight)) {
+            QTextBlockFormat format = heading.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(heading).setBlockFormat(format);
+        }
+    }
+}
+
+}  // namespace
+
+PrintedReport::PrintedReport(ReportContent content) : m_content(std::move(content)) {}
+
+QString PrintedReport::title() const
+{
+    const QString person = PersonName(m_content);
+    return QStringLiteral("Orbilune: ") + (person.isEmpty() ? QString() : person + QStringLiteral(", ")) +
+           DateText(m_content.birth);
+}
+
+QPageLayout PrintedReport::DefaultPageLayout()
+{
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+}
+
+int PrintedReport::paint(QPagedPaintDevice& device, int fromPage, int toPage) const
+{
+    const qreal dotsPerMm = device.logicalDpiY() / 25.4;
+    const QSizeF page(device.width(), device.height() - kFooterMm * dotsPerMm);
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(Font(true, 10.5));
+    document.setPageSize(page);
+    const QList<int> headings = Composer(document, m_content).compose();
+    KeepHeadingsWithTheirText(document, headings, page.height());
+
+    const int pages = document.pageCount();
+    const int first = std::max(fromPage, 1) - 1;
+    const int last = toPage > 0 ? std::min(toPage, pages) : pages;
+    if (first >= last)
+        return 0;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    painter.setFont(Font(false, 8.5));
+    for (int index = first; index < last; ++index) {
+        if (index > first)
+            device.newPage();
+        const QRectF view(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.setPen(kQuietColour);
+        painter.drawText(QRectF(0, page.height(), page.width(), device.height() - page.height()),
+                         Qt::AlignHCenter | Qt::AlignBottom,
+                         QStringLiteral("Страница %1 из %2").arg(index + 1).arg(pages));
+    }
+    painter.end();
+    return last - first;
+}
+
+QByteArray PrintedReport::pdf() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(DefaultPageLayout());
+        writer.setResolution(600);
+        writer.setTitle(title());
+        writer.setCreator(QStringLiteral("Orbilune"));
+        paint(writer);
+    }
+    buffer.close();
+    return bytes;
+}
+
+}  // namespace orbilune
