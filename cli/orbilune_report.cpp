@@ -51,6 +51,7 @@ std::string Usage()
            "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
            "                  [--format html|text|pdf] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
            "                  [--cycles program|classic] [--output ФАЙЛ]\n"
+           "                  [--partner-birth ДД.ММ.ГГГГ [--partner-name ИМЯ] [--partner-surname ФАМИЛИЯ]]\n"
            "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
            "                  [--today ...] [--cycles ...] [--output ...]\n"
            "\n"
@@ -67,6 +68,9 @@ std::string Usage()
            "  --format    html (по умолчанию), text или pdf\n" +
            SectionList() +
            "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
+           "  --partner-birth, --partner-name, --partner-surname\n"
+           "              второй человек: с ним отчет получает раздел compatibility,\n"
+           "              совместимость двух людей (в all он входит, только если задан)\n"
            "  --cycles    длины циклов биоритмов: program - циклы программы (23,69 / 28,43 /\n"
            "              33,16 дня, по умолчанию), classic - классические (23 / 28 / 33 дня)\n"
            "  --output    файл отчета. HTML и текст пишутся в Windows-1251, а картинка знака -\n"
@@ -178,8 +182,18 @@ ReportSelection SelectSections(const std::string& list)
 // The options that take a value; a value follows as the next argument or after "=".
 bool IsOption(std::string_view option)
 {
-    for (std::string_view known :
-         {"--birth", "--today", "--name", "--surname", "--person", "--format", "--cycles", "--sections", "--output"}) {
+    for (std::string_view known : {"--birth",
+                                   "--today",
+                                   "--name",
+                                   "--surname",
+                                   "--person",
+                                   "--format",
+                                   "--cycles",
+                                   "--sections",
+                                   "--output",
+                                   "--partner-birth",
+                                   "--partner-name",
+                                   "--partner-surname"}) {
         if (option == known)
             return true;
     }
@@ -280,6 +294,9 @@ int Run(const std::vector<std::string>& args)
     std::string surname;
     std::optional<std::string> output;
     std::optional<std::string> person;
+    std::optional<CivilDate> partnerBirth;
+    std::string partnerName;
+    std::string partnerSurname;
     ReportFormat format = ReportFormat::Html;
     CycleSet cycles = CycleSet::Program;
     ReportSelection selection = ReportSelection::All();
@@ -320,6 +337,18 @@ int Run(const std::vector<std::string>& args)
             surname = value;
         } else if (option == "--person") {
             person = value;
+        } else if (option == "--partner-birth") {
+            partnerBirth = ParseDate(value);
+            if (!partnerBirth)
+                throw BadArgument{"такой даты рождения нет: " + shown + " (нужно ДД.ММ.ГГГГ)"};
+            if (!IsBirthYear(partnerBirth->year))
+                throw BadArgument{"год рождения должен быть от " + kBirthYears};
+        } else if (option == "--partner-name") {
+            partnerName = value;
+            if (Utf8Length(partnerName) > static_cast<std::size_t>(kFirstNameMaxLength))
+                throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
+        } else if (option == "--partner-surname") {
+            partnerSurname = value;
         } else if (option == "--format") {
             if (value == "html")
                 format = ReportFormat::Html;
@@ -367,7 +396,17 @@ int Run(const std::vector<std::string>& args)
     const std::string& separator = *localeSeparator;
     BirthProfile profile =
         RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
-    const ReportContext context{name, surname, *today, separator, cycles};
+    if (!partnerBirth && (!partnerName.empty() || !partnerSurname.empty()))
+        throw BadArgument{"не задана дата рождения второго человека (--partner-birth ДД.ММ.ГГГГ)"};
+    if (!partnerBirth && selection.has(ReportSection::Compatibility) && selection != ReportSelection::All())
+        throw BadArgument{"для раздела compatibility нужен второй человек (--partner-birth)"};
+    const ComparedPerson first{*birth, name, surname};
+    const ComparedPerson second{partnerBirth.value_or(CivilDate{}), partnerName, partnerSurname};
+    ReportContext context{name, surname, *today, separator, cycles};
+    if (partnerBirth) {
+        context.first = &first;
+        context.second = &second;
+    }
     RemoveUnfinishedTemporaryFileOnSignals();
     if (format == ReportFormat::Pdf)
         return WritePdf(ComposeReportContent(format, selection, profile, context), output);

@@ -74,7 +74,7 @@ std::string DateText(const CivilDate& d)
     return text;
 }
 
-std::string Who(const Person& p)
+std::string Who(const ComparedPerson& p)
 {
     std::string names = p.name;
     if (!p.surname.empty())
@@ -151,7 +151,8 @@ std::string_view BiorhythmVerdict(double average)
     return "Вердикт: ритмы почти противоположны – когда один на подъеме, другой на спаде.";
 }
 
-Compatibility ComposeCompatibility(const Person& a, const Person& b, CycleSet cycles, std::string_view separator)
+Compatibility ComposeCompatibility(const ComparedPerson& a, const ComparedPerson& b, CycleSet cycles,
+                                   std::string_view separator)
 {
     Compatibility c;
     c.title = "Совместимость: " + Who(a) + " – " + Who(b);

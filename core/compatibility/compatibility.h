@@ -10,7 +10,7 @@
 namespace orbilune {
 
 // One of the two people compared: the birth date and the names as typed.
-struct Person {
+struct ComparedPerson {
     CivilDate birth;
     std::string name;
     std::string surname;
@@ -59,7 +59,7 @@ struct Compatibility {
     std::string title;  // the two people, names and birth dates
     std::array<CompatibilityPart, 4> parts;
 };
-Compatibility ComposeCompatibility(const Person& a, const Person& b, CycleSet cycles,
+Compatibility ComposeCompatibility(const ComparedPerson& a, const ComparedPerson& b, CycleSet cycles,
                                    std::string_view decimalSeparator);
 
 // The whole page as the window shows it: the title, then the parts, each heading, verdict and

@@ -57,7 +57,8 @@ std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, co
         return ReportItem{"В год " + string(EasternAnimalGenitive(p.easternIndex)) + " родились:",
                           string(EasternFamousPeople(p.easternIndex))};
     case ReportSection::Picture:
-    case ReportSection::Biorhythms: break;
+    case ReportSection::Biorhythms:
+    case ReportSection::Compatibility: break;
     }
     return std::nullopt;
 }
@@ -114,6 +115,11 @@ std::optional<ReportArticle> Article(ReportSection section, BirthProfile& p, con
         article.rows = BiorhythmRows(p, c.today, c.cycles);
         return article;
     }
+    case ReportSection::Compatibility:
+        if (c.first == nullptr || c.second == nullptr)
+            break;
+        return plain("Совместимость",
+                     CompatibilityPageText(ComposeCompatibility(*c.first, *c.second, c.cycles, c.decimalSeparator)));
     case ReportSection::Faults:
     case ReportSection::Rakes:
     case ReportSection::Colours:

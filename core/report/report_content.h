@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/compatibility/compatibility.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_sections.h"
 
@@ -22,6 +23,9 @@ struct ReportContext {
     CivilDate today;
     std::string_view decimalSeparator;
     CycleSet cycles = CycleSet::Program;
+    // Two people whose compatibility the report gives (both or neither).
+    const ComparedPerson* first = nullptr;
+    const ComparedPerson* second = nullptr;
 };
 
 // One line of the general information: the label as written ("Знак зодиака: ") and the value.

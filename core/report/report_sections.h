@@ -29,15 +29,16 @@ enum class ReportSection {
     Famous,
     Picture,
     Biorhythms,
+    Compatibility,  // written only when a report has two people to compare
 };
 
-inline constexpr std::size_t kReportSectionCount = 19;
+inline constexpr std::size_t kReportSectionCount = 20;
 
 // Where a section's check box stands in the report dialog: three columns of six, and the
-// picture box on its own beside the hint.
+// picture and compatibility boxes beside the hint.
 struct DialogPlace {
-    int column;  // 0..2; -1 for the box beside the hint
-    int row;     // 0..5
+    int column;  // 0..2; -1 for the boxes beside the hint
+    int row;     // 0..5; beside the hint 0..1
 };
 
 // Everything the program says of one section: the name orbilune-report takes in --sections, the
@@ -72,6 +73,7 @@ inline constexpr std::array<ReportSectionInfo, kReportSectionCount> kReportSecti
     {ReportSection::Famous, "famous", "CBFam", "Известные люди", {2, 0}},
     {ReportSection::Picture, "picture", "CBPic", "Изображение", {-1, 0}},
     {ReportSection::Biorhythms, "biorhythms", "CBBio", "Биоритмы", {2, 5}},
+    {ReportSection::Compatibility, "compatibility", "CBComp", "Совместимость", {-1, 1}},
 }};
 // clang-format on
 

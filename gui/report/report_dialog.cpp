@@ -57,7 +57,7 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
         check->setObjectName(ToQString(section.boxName));
         const DialogPlace place = section.place;
         if (place.column < 0) {
-            check->setGeometry(244, 42, 118, 20);
+            check->setGeometry(244, 36 + place.row * 20, 118, 20);
         } else {
             check->setGeometry(kColumnX[place.column], 76 + place.row * 24, kColumnWidth[place.column], 20);
         }

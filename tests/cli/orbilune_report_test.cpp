@@ -17,6 +17,7 @@
 
 #include "core/base/utf8.h"
 #include "core/base/windows1251.h"
+#include "core/compatibility/compatibility.h"
 #include "core/horoscope/sign_pictures.h"
 #include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
@@ -130,6 +131,8 @@ TEST_F(OrbiluneReport, EverySectionNameSelectsItsSection)
 {
     BirthProfile profile = RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("", ""), {12, 12, 2026}, ".").profile;
     for (const ReportSectionInfo& section : kReportSections) {
+        if (section.section == ReportSection::Compatibility)
+            continue;  // it needs a second person: CompatibilityWithAPartner
         const Outcome run = report({"--birth",
                                     "15.3.1985",
                                     "--format",
@@ -387,6 +390,40 @@ TEST_F(OrbiluneReport, ABookThatCannotBeReadIsAFileError)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("более новая версия"), std::string::npos) << run.err;
     EXPECT_EQ(Read(book()), before);
+}
+
+// The compatibility of two people: the same text as the window's page, in the report's manner.
+TEST_F(OrbiluneReport, CompatibilityWithAPartner)
+{
+    const Outcome run = report({"--birth",
+                                "15.03.1985",
+                                "--name",
+                                "Иван",
+                                "--surname",
+                                "Петров",
+                                "--format",
+                                "text",
+                                "--today",
+                                "12.12.2026",
+                                "--sections",
+                                "compatibility",
+                                "--partner-birth",
+                                "31.01.1990",
+                                "--partner-name",
+                                "Мария",
+                                "--partner-surname",
+                                "Сидорова"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ComparedPerson ivan{{15, 3, 1985}, "Иван", "Петров"};
+    const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
+    const std::string page = CompatibilityPageText(ComposeCompatibility(ivan, maria, CycleSet::Program, "."));
+    EXPECT_NE(run.out.find("Совместимость: " + page + "\n\n"), std::string::npos) << run.out;
+
+    // Without a partner the section is asked for in vain; "all" simply leaves it out.
+    EXPECT_EQ(report({"--birth", "15.03.1985", "--sections", "compatibility"}).status, 2);
+    EXPECT_EQ(report({"--birth", "15.03.1985", "--partner-name", "Мария"}).status, 2);
+    const Outcome all = report({"--birth", "15.03.1985", "--format", "text", "--today", "12.12.2026"});
+    EXPECT_EQ(all.out.find("Совместимость"), std::string::npos);
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST(Compatibility, BiorhythmsFollowTheFormula)
 
 TEST(Compatibility, ThePageHasItsFourParts)
 {
-    const Person ivan{{15, 3, 1985}, "Иван", "Петров"};
-    const Person maria{{31, 1, 1990}, "Мария", "Сидорова"};
+    const ComparedPerson ivan{{15, 3, 1985}, "Иван", "Петров"};
+    const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
     const Compatibility c = ComposeCompatibility(ivan, maria, CycleSet::Program, ",");
     EXPECT_EQ(c.title, "Совместимость: Иван Петров, 15.03.1985 – Мария Сидорова, 31.01.1990");
     EXPECT_EQ(c.parts[0].heading, "Знаки Зодиака: Водолей и Рыбы");
