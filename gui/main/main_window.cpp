@@ -11,17 +11,23 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 
 #include "core/horoscope/sign_pictures.h"
+#include "core/people/people_store.h"
 #include "core/profile/pages.h"
 #include "document/printed_report.h"
 #include "gui/appearance/theme_dialog.h"
 #include "gui/appearance/themes.h"
 #include "gui/biorhythm/biorhythm_page.h"
 #include "gui/biorhythm/cycle_setting.h"
+#include "gui/biorhythm/pair_chart.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
+#include "gui/people/pair_dialog.h"
+#include "gui/people/people_commands.h"
 #include "gui/widgets/clickable_label.h"
 #include "gui/widgets/hidden_messages.h"
 #include "gui/widgets/message_box.h"
@@ -66,6 +72,7 @@ ReportSection SectionOf(Page page)
     case Page::Element: return ReportSection::Element;
     case Page::Kabbalah: return ReportSection::Kabbalah;
     case Page::Pythagoras: return ReportSection::Pythagoras;
+    case Page::Compatibility: return ReportSection::Compatibility;
     case Page::Main:
     case Page::Biorhythms: break;
     }
@@ -84,7 +91,8 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                              [this] { return m_ui.name->text(); },
                              [this] { return m_ui.surname->text(); },
                              m_clock,
-                             [this] { return m_cycles; }},
+                             [this] { return m_cycles; },
+                             [this] { return m_compared; }},
                 [this]() -> QString& { return m_currentTheme; })
 {
     setObjectName(QStringLiteral("FormMain"));
@@ -295,6 +303,16 @@ void MainWindow::openPage(Page page, PageOrigin origin)
     switch (page) {
     case Page::Main: showMainPage(true); return;
     case Page::Biorhythms: openBiorhythmPage(); return;
+    case Page::Compatibility:
+        // The pair last compared, worked out afresh (the cycles may have changed); nobody yet:
+        // the two are chosen first.
+        if (m_compared)
+            showCompatibility(m_compared->first, m_compared->second);
+        else
+            chooseComparedPair();
+        if (origin != PageOrigin::Button)
+            m_ui.buttons[static_cast<std::size_t>(page)]->setFocus();
+        return;
     default:
         showTextPage(textOfPage(page, origin));
         m_textPage = page;
@@ -383,6 +401,58 @@ void MainWindow::chooseCycles(CycleSet cycles)
     const BiorhythmValues start = ComputeBiorhythms(m_profile.birthDate(), ToCivil(m_today), cycles);
     ClickableLabel* label = m_ui.labels[static_cast<std::size_t>(Page::Biorhythms)];
     label->setText(ToQString(BiorhythmSummary(start, LocaleDecimalSeparator())));
+}
+
+// The compatibility page: the text of the two people's readings side by side, and below it the
+// chart of both people's cycles around today.
+void MainWindow::showCompatibility(const ComparedPerson& first, const ComparedPerson& second)
+{
+    m_compared = std::make_pair(first, second);
+    const std::string text =
+        CompatibilityPageText(ComposeCompatibility(first, second, m_cycles, LocaleDecimalSeparator()));
+    showMainPage(false);
+    m_textPage = Page::Compatibility;
+    const QUrl chart(QStringLiteral("orbilune:pair-chart"));
+    m_ui.page->document()->addResource(
+        QTextDocument::ImageResource,
+        chart,
+        PairChart(first.birth, second.birth, ToCivil(m_clock()), m_cycles, QSize(500, 190), devicePixelRatioF()));
+    m_ui.page->setHtml(QStringLiteral("<p style=\"white-space: pre-wrap\">") + ToQString(text).toHtmlEscaped() +
+                       QStringLiteral("</p><p><img src=\"orbilune:pair-chart\" width=\"500\" height=\"190\"></p>"));
+}
+
+MainWindow::PairChooserHook& MainWindow::PairChooser()
+{
+    static PairChooserHook hook;
+    return hook;
+}
+
+// "Совместимость...": the person in the fields and everyone in the book are offered.
+void MainWindow::chooseComparedPair()
+{
+    std::vector<std::pair<QString, ComparedPerson>> candidates;
+    const Person inFields = personInControls();
+    const auto caption = [](const Person& p) {
+        QString names = ToQString(p.name + (p.name.empty() || p.surname.empty() ? "" : " ") + p.surname);
+        if (names.isEmpty())
+            names = ToQString(p.note);
+        return (names.isEmpty() ? QString() : names + QStringLiteral(", ")) +
+               QStringLiteral("%1.%2.%3")
+                   .arg(p.birth.day, 2, 10, QLatin1Char('0'))
+                   .arg(p.birth.month, 2, 10, QLatin1Char('0'))
+                   .arg(p.birth.year);
+    };
+    candidates.emplace_back(QStringLiteral("В полях окна: ") + caption(inFields),
+                            ComparedPerson{inFields.birth, inFields.name, inFields.surname});
+    if (const auto book = m_people->store().list(); book.ok) {
+        for (const Person& p : book.value)
+            candidates.emplace_back(caption(p), ComparedPerson{p.birth, p.name, p.surname});
+    }
+    PairDialog dialog(this, std::move(candidates));
+    if (PairChooser() ? PairChooser()(dialog) : dialog.exec() == QDialog::Accepted) {
+        const auto [first, second] = dialog.pair();
+        showCompatibility(first, second);
+    }
 }
 
 }  // namespace orbilune

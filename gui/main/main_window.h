@@ -4,7 +4,10 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
+#include "core/compatibility/compatibility.h"
 #include "core/profile/calculation_pass.h"
 #include "core/profile/date_lists.h"
 #include "gui/main/auxiliary_windows.h"
@@ -17,6 +20,7 @@ class QTextEdit;
 namespace orbilune {
 
 class AboutWindow;
+class PairDialog;
 class BiorhythmPage;
 class DescriptionWindow;
 class PeopleCommands;
@@ -55,6 +59,13 @@ public:
     // False while an auxiliary window is open over this one: its controls and menus are disabled.
     bool takesInput() const;
 
+    // The compatibility page of two people; the pair is kept for the page and the report dialog.
+    void showCompatibility(const ComparedPerson& first, const ComparedPerson& second);
+
+    // For tests: answers the dialog that chooses two people instead of a person (true: compare).
+    using PairChooserHook = std::function<bool(PairDialog&)>;
+    static PairChooserHook& PairChooser();
+
     // Opens a page as its navigation button, pop-up item or summary label does.
     void openPage(Page page, PageOrigin origin);
 
@@ -90,6 +101,7 @@ private:
 
     // The people book (main_window_people.cpp).
     void setUpPeopleBook();
+    void chooseComparedPair();
     Person personInControls() const;
     void showPerson(const Person& person);
 
@@ -106,6 +118,7 @@ private:
     MainWindowUi m_ui;
     BiorhythmPage* m_bioPage = nullptr;  // made when first opened
     AuxiliaryWindows m_windows;
+    std::optional<std::pair<ComparedPerson, ComparedPerson>> m_compared;  // the pair last compared
     PeopleCommands* m_people = nullptr;  // a child: it outlives the windows that use its book
 };
 

@@ -27,6 +27,10 @@ void MainWindow::setUpPeopleBook()
 
     // Second in the menu bar, after "Файл"; in the pop-up menu after "Открыть...".
     QMenu* menu = m_people->menu();
+    menu->addSeparator();
+    QAction* compare = menu->addAction(QStringLiteral("Совместимость..."));
+    compare->setObjectName(QStringLiteral("MenuCompatibility"));
+    connect(compare, &QAction::triggered, this, &MainWindow::chooseComparedPair);
     menuBar()->insertMenu(menuBar()->actions().value(1), menu);
     m_ui.popup->insertMenu(m_ui.popupReport, menu);
 

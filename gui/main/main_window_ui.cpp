@@ -82,8 +82,8 @@ QAction* MakeAction(QMenu* menu, std::string_view name, std::string_view caption
 // "Навигация" and "Дополнительно:": a button per page, every one but "Главная" disabled.
 void BuildNavigation(QWidget* panel, MainWindowUi& ui)
 {
-    QGroupBox* boxes[2] = {MakeGroup(panel, "GNav", "Навигация", QRect(3, 4, 114, 362)),
-                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(3, 372, 114, 120))};
+    QGroupBox* boxes[2] = {MakeGroup(panel, "GNav", "Навигация", QRect(3, 4, 114, 340)),
+                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(3, 350, 114, 142))};
     for (const PageCommand& command : kPageCommands) {
         auto* button = new QPushButton(ToQString(command.buttonCaption), boxes[command.buttonPlace.extra ? 1 : 0]);
         button->setObjectName(ToQString(command.buttonName));

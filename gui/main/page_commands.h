@@ -24,9 +24,10 @@ enum class Page {
     Kabbalah,
     Pythagoras,
     Biorhythms,
+    Compatibility,
 };
 
-inline constexpr std::size_t kPageCount = 15;
+inline constexpr std::size_t kPageCount = 16;
 
 // What opened a page. A navigation button shows the page and leaves the focus where it is; a
 // pop-up item or a summary label then focuses the page's navigation button. The labels are
@@ -60,32 +61,33 @@ struct PageCommand {
 // clang-format off
 inline constexpr std::array<PageCommand, kPageCount> kPageCommands = {{
     {Page::Main, "BNavMain", "Главная", {false, 20, 25}, "PMain", "Главная", 0, "", "", ""},
-    {Page::Zodiac, "BNavZod", "Зодиакальный", {false, 48, 25}, "PZod", "Зодиакальный", 1, "LZod", "Зодиакальный:",
+    {Page::Zodiac, "BNavZod", "Зодиакальный", {false, 46, 25}, "PZod", "Зодиакальный", 1, "LZod", "Зодиакальный:",
      "Знак"},
-    {Page::Druid, "BNavDruid", "Друидов", {false, 76, 25}, "PDruid", "Друидов", 2, "LDruid", "Друидов:", "Дерево"},
-    {Page::Eastern, "BNavJap", "Японский", {false, 104, 25}, "PJapan", "Японский", 3, "LJapan", "Японский:",
+    {Page::Druid, "BNavDruid", "Друидов", {false, 72, 25}, "PDruid", "Друидов", 2, "LDruid", "Друидов:", "Дерево"},
+    {Page::Eastern, "BNavJap", "Японский", {false, 98, 25}, "PJapan", "Японский", 3, "LJapan", "Японский:",
      "Животное года"},
-    {Page::Egypt, "BNavEgypt", "Египетский", {false, 132, 25}, "PEgypt", "Египетский", 4, "LEgypt", "Египетский:",
+    {Page::Egypt, "BNavEgypt", "Египетский", {false, 124, 25}, "PEgypt", "Египетский", 4, "LEgypt", "Египетский:",
      "Бог"},
-    {Page::NameNumber, "BNavNum", "Описание имени", {false, 160, 25}, "PNumName", "Число имени", 5, "LNumName",
+    {Page::NameNumber, "BNavNum", "Описание имени", {false, 150, 25}, "PNumName", "Число имени", 5, "LNumName",
      "Описание имени:", "Число вашего имени"},
-    {Page::Professions, "BNavProf", "Профессии", {false, 188, 25}, "PProf", "Профессии", 6, "LProf", "Профессии: ",
+    {Page::Professions, "BNavProf", "Профессии", {false, 176, 25}, "PProf", "Профессии", 6, "LProf", "Профессии: ",
      "Профессии"},
-    {Page::Zoroastrian, "BNavZoro", "Зороастрийский", {false, 216, 25}, "PZoro", "Зороастрийский", 7, "LZoro",
+    {Page::Zoroastrian, "BNavZoro", "Зороастрийский", {false, 202, 25}, "PZoro", "Зороастрийский", 7, "LZoro",
      "Зороастрийский:", "Животное"},
-    {Page::Korean, "BNavKor", "Корейский", {false, 244, 25}, "PKor", "Корейский", 8, "LKor", "Корейский:",
+    {Page::Korean, "BNavKor", "Корейский", {false, 228, 25}, "PKor", "Корейский", 8, "LKor", "Корейский:",
      "Порода собак"},
-    {Page::Gastronomic, "BNavGastr", "Гастрономия", {false, 272, 25}, "PGastr", "Гастрономический", 9, "LGastr",
+    {Page::Gastronomic, "BNavGastr", "Гастрономия", {false, 254, 25}, "PGastr", "Гастрономический", 9, "LGastr",
      "Гастрономический:", "Продукты"},
-    {Page::Flower, "BNavFlow", "Цветочный", {false, 300, 25}, "PFlow", "Цветочный", 11, "LCvet", "Цветочный:",
+    {Page::Flower, "BNavFlow", "Цветочный", {false, 280, 25}, "PFlow", "Цветочный", 11, "LCvet", "Цветочный:",
      "Цветок"},
-    {Page::Element, "BNavElem", "Стихия", {false, 328, 25}, "PElem", "Стихия", 10, "LElem", "Стихия:",
+    {Page::Element, "BNavElem", "Стихия", {false, 306, 25}, "PElem", "Стихия", 10, "LElem", "Стихия:",
      "Стихия вашего знака"},
     {Page::Kabbalah, "BKab", "Каббала", {true, 22, 25}, "PKab", "Каббала", 12, "LKab", "Каббала:", "Сумма"},
-    {Page::Pythagoras, "BPif", "Система Пифагора", {true, 52, 27}, "PPif", "Система Пифагора", 13, "LPif",
+    {Page::Pythagoras, "BPif", "Система Пифагора", {true, 50, 27}, "PPif", "Система Пифагора", 13, "LPif",
      "Система Пифагора:", "Приход"},
-    {Page::Biorhythms, "BBio", "Биоритмы", {true, 84, 25}, "PBio", "Биоритмы", 14, "LBioRyt", "Биоритмы:",
+    {Page::Biorhythms, "BBio", "Биоритмы", {true, 80, 25}, "PBio", "Биоритмы", 14, "LBioRyt", "Биоритмы:",
      "Проценты"},
+    {Page::Compatibility, "BComp", "Совместимость", {true, 108, 25}, "PComp", "Совместимость", 15, "", "", ""},
 }};
 // clang-format on
 

@@ -112,6 +112,9 @@ void ReportDialog::showEvent(QShowEvent* event)
     m_html->setChecked(true);
     for (QCheckBox* check : m_boxes)
         check->setChecked(false);
+    // Compatibility needs two people, chosen through "Совместимость..." in the window.
+    m_boxes[static_cast<std::size_t>(ReportSection::Compatibility)]->setEnabled(m_source.comparedPair &&
+                                                                                m_source.comparedPair().has_value());
     AuxiliaryWindow::showEvent(event);
 }
 
@@ -124,7 +127,7 @@ void ReportDialog::openForPrinting(QMainWindow* owner)
 void ReportDialog::checkAllSections()
 {
     for (QCheckBox* check : m_boxes)
-        check->setChecked(true);
+        check->setChecked(check->isEnabled());
 }
 
 std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
@@ -138,7 +141,12 @@ std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
     const std::string name = m_source.name().toStdString();
     const std::string surname = m_source.surname().toStdString();
     const std::string separator = LocaleDecimalSeparator();
-    const ReportContext context{name, surname, ToCivil(m_source.today()), separator, m_source.cycles()};
+    ReportContext context{name, surname, ToCivil(m_source.today()), separator, m_source.cycles()};
+    const auto pair = m_source.comparedPair ? m_source.comparedPair() : std::nullopt;
+    if (pair) {
+        context.first = &pair->first;
+        context.second = &pair->second;
+    }
     Composed composed;
     switch (format) {
     case ReportFormat::Html: composed.parts = ComposeHtmlReport(s, profile, context); break;

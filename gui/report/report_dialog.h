@@ -6,7 +6,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
+#include "core/compatibility/compatibility.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_writer.h"
 #include "gui/widgets/auxiliary_window.h"
@@ -26,6 +28,8 @@ struct ReportSource {
     std::function<QString()> surname;        // EditSurname as it is now
     std::function<QDate()> today;            // the system clock
     std::function<CycleSet()> cycles;        // the biorhythm cycles chosen on the biorhythm page
+    // The two people last compared in the window, if any: the compatibility section is theirs.
+    std::function<std::optional<std::pair<ComparedPerson, ComparedPerson>>()> comparedPair;
 };
 
 // The report dialog (form FormReport), "Создание отчета": the format, the 19 sections, and "Создать", which asks for a

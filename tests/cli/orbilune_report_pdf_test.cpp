@@ -162,6 +162,41 @@ TEST_F(PdfReport, ChosenSectionsWithoutNamesOrPicture)
     EXPECT_NE(kabbalah.find(Compact(kNoNameOrSurname)), std::string::npos);
 }
 
+// A paragraph running over a page break has each of its lines on one page only: the text a PDF
+// viewer finds and copies has no line twice, with or without names, the biorhythms' table on one
+// page or on two.
+TEST_F(PdfReport, NoLineIsWrittenOutTwice)
+{
+    struct Case {
+        std::string birth;
+        CivilDate date;
+        std::string name;
+        std::string surname;
+    };
+    const std::vector<Case> cases = {
+        {"15.03.1985", {15, 3, 1985}, "Иван", "Петров"},
+        {"31.01.1990", {31, 1, 1990}, "", ""},
+        // From the first of the month: the table runs over onto a page of its own, header and all.
+        {"01.01.1920", {1, 1, 1920}, "Мария", ""},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path = m_folder / (c.birth + ".pdf");
+        std::vector<std::string> arguments = {
+            "--birth", c.birth, "--today", "12.12.2026", "--format", "pdf", "--output", path};
+        if (!c.name.empty())
+            arguments.insert(arguments.end(), {"--name", c.name});
+        if (!c.surname.empty())
+            arguments.insert(arguments.end(), {"--surname", c.surname});
+        const ProgramRun run = report(arguments);
+        ASSERT_EQ(run.status, 0) << c.birth << ": " << run.err;
+        const testing::PdfReading pdf = testing::ReadPdf(path);
+        ASSERT_TRUE(pdf.read) << c.birth;
+        const ReportContent content = Expected(ReportSelection::All(), c.date, c.name, c.surname);
+        EXPECT_EQ(testing::FirstLineReadTwice(pdf, content), "") << c.birth;
+        EXPECT_EQ(FirstPieceOutOfOrder(testing::ExpectedPdfPieces(content), TextWithoutFooters(pdf)), "") << c.birth;
+    }
+}
+
 TEST_F(PdfReport, WithoutOutputToAPipeButNotToATerminal)
 {
     const std::vector<std::string> arguments = {"--birth", "1.1.2000", "--sections", "zodiac", "--format", "pdf"};

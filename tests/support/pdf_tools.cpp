@@ -61,6 +61,46 @@ void AddLines(std::vector<std::string>& pieces, const std::string& text)
     }
 }
 
+// Whether a line without white space is a page's footer, "Страница2из9".
+bool IsFooter(std::string_view line)
+{
+    constexpr std::string_view kPage = "Страница";
+    constexpr std::string_view kOf = "из";
+    auto number = [&line](std::size_t from) {
+        std::size_t end = from;
+        while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+            ++end;
+        return end;
+    };
+    if (!line.starts_with(kPage))
+        return false;
+    const std::size_t page = number(kPage.size());
+    if (page == kPage.size() || line.substr(page, kOf.size()) != kOf)
+        return false;
+    const std::size_t total = number(page + kOf.size());
+    return total > page + kOf.size() && total == line.size();
+}
+
+// The text without white space and without the pages' footers, wherever they stand.
+std::string CompactWithoutFooters(std::string_view text)
+{
+    std::string out;
+    for (const std::string& line : Lines(std::string(text))) {
+        std::string compact = Compact(line);
+        if (!IsFooter(compact))
+            out += compact;
+    }
+    return out;
+}
+
+std::size_t Occurrences(std::string_view text, std::string_view piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
+}
+
 }  // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
@@ -199,13 +239,35 @@ std::vector<std::string> ExpectedPdfPieces(const ReportContent& content)
 
 std::string FirstPieceOutOfOrder(const std::vector<std::string>& pieces, std::string_view text)
 {
-    const std::string haystack = Compact(text);
+    const std::string haystack = CompactWithoutFooters(text);
     std::size_t at = 0;
     for (const std::string& piece : pieces) {
         const std::size_t found = haystack.find(Compact(piece), at);
         if (found == std::string::npos)
             return piece;
         at = found + Compact(piece).size();
+    }
+    return {};
+}
+
+std::string FirstLineReadTwice(const PdfReading& pdf, const ReportContent& content)
+{
+    std::string report;
+    for (const std::string& piece : ExpectedPdfPieces(content))
+        report += Compact(piece);
+    std::string header;
+    for (std::string_view column : kBiorhythmColumns)
+        header += Compact(column);
+    std::string all;
+    for (const std::string& page : pdf.pageTexts)
+        all += page + "\n";
+    const std::string text = CompactWithoutFooters(all);
+    for (const std::string& line : Lines(all)) {
+        const std::string compact = Compact(line);
+        if (compact.empty() || IsFooter(compact) || header.find(compact) != std::string::npos)
+            continue;
+        if (Occurrences(text, compact) > Occurrences(report, compact))
+            return line;
     }
     return {};
 }

@@ -57,7 +57,13 @@ std::string Compact(std::string_view text);
 std::vector<std::string> ExpectedPdfPieces(const ReportContent& content);
 
 // Whether every piece appears in `text` (both without white space), each after the one before;
-// the first piece missing or out of order, or an empty string.
+// the first piece missing or out of order, or an empty string. The pages' footers ("Страница 2
+// из 9") in `text` are passed over: a paragraph runs on over a page break.
 std::string FirstPieceOutOfOrder(const std::vector<std::string>& pieces, std::string_view text);
+
+// The first line of the PDF's text that it has more often than the report has it (a line written
+// out on two pages), or an empty string. The footers are left out, and so are the column names of
+// the biorhythms, whose header row is repeated on every page the table runs over.
+std::string FirstLineReadTwice(const PdfReading& pdf, const ReportContent& content);
 
 }  // namespace orbilune::testing

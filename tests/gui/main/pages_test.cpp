@@ -8,10 +8,12 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include "core/compatibility/compatibility.h"
 #include "core/horoscope/text_corpus.h"
 #include "core/numerology/name_dictionary.h"
 #include "core/profile/pages.h"
 #include "gui/biorhythm/biorhythm_page.h"
+#include "gui/people/pair_dialog.h"
 #include "platform/qt_conversions.h"
 
 #include "tests/gui/main/main_window_driver.h"
@@ -317,6 +319,39 @@ private slots:
         find<QPushButton>("BBio")->click();
         QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 15));
         QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: %1").arg(DaysBetween({15, 3, 1985}, {15, 3, 2026})));
+    }
+
+    void compatibilityPage()
+    {
+        open(QDate(2026, 12, 13));
+        QVERIFY(!find<QPushButton>("BComp")->isEnabled());
+        pass(15, 3, 1985, QStringLiteral("Иван"), QStringLiteral("Петров"));
+
+        // Its button first asks for the two people; the person in the fields is offered first.
+        int asked = 0;
+        MainWindow::PairChooser() = [&asked](PairDialog& dialog) {
+            ++asked;
+            return Find<QComboBox>(&dialog, "CBFirst")
+                ->itemText(0)
+                .startsWith(QStringLiteral("В полях окна: Иван Петров"));
+        };
+        find<QPushButton>("BComp")->click();
+        QCOMPARE(asked, 1);
+        QVERIFY(page().startsWith(QStringLiteral("Совместимость: Иван Петров, 15.03.1985 – Иван Петров, 15.03.1985")));
+
+        // Two people given: the page is the core's text, and the chart is part of the page.
+        const ComparedPerson ivan{{15, 3, 1985}, "Иван", "Петров"};
+        const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
+        m_window->showCompatibility(ivan, maria);
+        QCOMPARE(page(),
+                 ToQString(CompatibilityPageText(ComposeCompatibility(ivan, maria, CycleSet::Program, ","))) +
+                     QLatin1Char('\n') + QChar(0xFFFC));  // the chart, an image in the text
+        // Later openings show the pair again without asking.
+        find<QPushButton>("BNavMain")->click();
+        action("PComp")->trigger();
+        QCOMPARE(asked, 1);
+        QVERIFY(page().startsWith(QStringLiteral("Совместимость: Иван Петров, 15.03.1985 – Мария Сидорова")));
+        MainWindow::PairChooser() = {};
     }
 
     void biorhythmYearsAndLaterDates()

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/base/windows1251.h"
+#include "core/compatibility/compatibility.h"
 #include "core/horoscope/sign_pictures.h"
 #include "core/report/report_writer.h"
 #include "gui/main/main_window.h"
@@ -115,13 +116,15 @@ private slots:
         in<QPushButton>(m_window.get(), "BMain")->click();
         openDialog();
         QVERIFY(in<QRadioButton>(dialog(), "RadioHTML")->isChecked());
-        QCOMPARE(dialog()->findChildren<QCheckBox*>().size(), 19);
+        QCOMPARE(dialog()->findChildren<QCheckBox*>().size(), 20);
         for (QCheckBox* box : dialog()->findChildren<QCheckBox*>())
             QVERIFY(!box->isChecked());
+        // Nobody compared yet: the compatibility box cannot be checked, not even by "Выделить все".
+        QVERIFY(!in<QCheckBox>(dialog(), "CBComp")->isEnabled());
         chooseText();
         QTest::mouseClick(in<QPushButton>(dialog(), "BFlag"), Qt::LeftButton);
         for (QCheckBox* box : dialog()->findChildren<QCheckBox*>())
-            QVERIFY(box->isChecked());
+            QVERIFY(box->isChecked() == box->isEnabled());
         QVERIFY(in<QRadioButton>(dialog(), "RadioTXT")->isChecked());  // the format stays
 
         QTest::mouseClick(in<QPushButton>(dialog(), "BExit"), Qt::LeftButton);
@@ -284,6 +287,23 @@ private slots:
             text += page;
         QCOMPARE(QString::fromStdString(testing::FirstPieceOutOfOrder(testing::ExpectedPdfPieces(content), text)),
                  QString());
+    }
+
+    void compatibilityOfThePairLastCompared()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        const ComparedPerson ivan{{15, 3, 1985}, "Иван", "Петров"};
+        const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
+        m_window->showCompatibility(ivan, maria);
+        openDialog();
+        QVERIFY(in<QCheckBox>(dialog(), "CBComp")->isEnabled());
+        check("CBComp");
+        chooseText();
+        m_answer = m_folder->filePath(QStringLiteral("pair.txt"));
+        create();
+        const std::string page = CompatibilityPageText(ComposeCompatibility(ivan, maria, CycleSet::Program, ","));
+        QCOMPARE(read(QStringLiteral("pair.txt")),
+                 QByteArray::fromStdString(EncodeWindows1251("\nОписания: \nСовместимость: " + page + "\n\n").bytes));
     }
 
     void cancelWritesNothing()
