@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/horoscope/sign_pictures.h"
@@ -292,6 +293,50 @@ void KeepHeadingsWithTheirText(QTextDocument& document, const QList<int>& headin
     }
 }
 
+// A line of text with the point its layout is drawn from.
+struct PlacedLine {
+    QTextLine line;
+    QPointF origin;
+};
+
+bool InTable(const QTextBlock& block) { return QTextCursor(block).currentTable() != nullptr; }
+
+// The lines of the text outside the tables, page by page. The document's own drawing skips only
+// whole blocks outside its clip, so a paragraph running over a page break would be written out on
+// both pages, its lines of the other page out of sight but still in the text a PDF viewer finds
+// and copies. Here each line is on one page: the one its middle is on (the layout moves a line
+// that would cross the foot of a page to the next one).
+QList<QList<PlacedLine>> LinesByPage(const QTextDocument& document, qreal pageHeight, int pages)
+{
+    QList<QList<PlacedLine>> byPage(pages);
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (InTable(block) || !block.isVisible())
+            continue;
+        // The block's rectangle starts where its layout is drawn from, in the frames it is in.
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const int page = static_cast<int>((origin.y() + line.y() + line.height() / 2) / pageHeight);
+            if (page >= 0 && page < pages)
+                byPage[page].append({line, origin});
+        }
+    }
+    return byPage;
+}
+
+// Leaves only the tables to the document's own drawing: their borders, backgrounds and cells, with
+// the header at the top of every page a table runs over (a row is never split between pages). The
+// layout already made stays as it is: a block's visibility counts when the document is laid out.
+void HideTextOutsideTables(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!InTable(block))
+            block.setVisible(false);
+    }
+}
+
 }  // namespace
 
 PrintedReport::PrintedReport(ReportContent content) : m_content(std::move(content)) {}
@@ -312,7 +357,9 @@ QPageLayout PrintedReport::DefaultPageLayout()
 int PrintedReport::paint(QPagedPaintDevice& device, int fromPage, int toPage) const
 {
     const qreal dotsPerMm = device.logicalDpiY() / 25.4;
-    const QSizeF page(device.width(), device.height() - kFooterMm * dotsPerMm);
+    // The layout keeps lengths in 1/64 of a pixel: with a page height it keeps exactly, its page
+    // breaks are right where the pages are cut here.
+    const QSizeF page(device.width(), std::floor((device.height() - kFooterMm * dotsPerMm) * 64) / 64);
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
@@ -327,6 +374,9 @@ int PrintedReport::paint(QPagedPaintDevice& device, int fromPage, int toPage) co
     const int last = toPage > 0 ? std::min(toPage, pages) : pages;
     if (first >= last)
         return 0;
+    const QList<QList<PlacedLine>> lines = LinesByPage(document, page.height(), pages);
+    HideTextOutsideTables(document);
+
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
@@ -342,6 +392,9 @@ int PrintedReport::paint(QPagedPaintDevice& device, int fromPage, int toPage) co
         context.clip = view;
         context.palette.setColor(QPalette::Text, Qt::black);
         document.documentLayout()->draw(&painter, context);
+        painter.setPen(Qt::black);
+        for (const PlacedLine& placed : lines[index])
+            placed.line.draw(&painter, placed.origin);
         painter.restore();
 
         painter.setPen(kQuietColour);
