@@ -6,17 +6,23 @@
 
 set(ORBILUNE_EMBED_NAMESPACE orbilune::embedded)
 
+# DIR/01.txt .. DIR/<COUNT>.txt into the list OUT.
+function(numbered_text_files out count dir)
+    set(files)
+    foreach(i RANGE 1 ${count})
+        if(i LESS 10)
+            list(APPEND files ${dir}/0${i}.txt)
+        else()
+            list(APPEND files ${dir}/${i}.txt)
+        endif()
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 # A table of texts DIR/01.txt .. DIR/<COUNT>.txt as `const std::string_view SYMBOL[COUNT]`.
 function(orbilune_embed_table target symbol count dir)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
-    set(inputs)
-    foreach(i RANGE 1 ${count})
-        if(i LESS 10)
-            list(APPEND inputs ${dir}/0${i}.txt)
-        else()
-            list(APPEND inputs ${dir}/${i}.txt)
-        endif()
-    endforeach()
+    numbered_text_files(inputs ${count} ${dir})
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
         COMMAND embed_texts texts ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${count} ${dir}
@@ -30,14 +36,7 @@ endfunction()
 # characters, checked line by line, as `const std::string_view SYMBOL[COUNT]`.
 function(orbilune_embed_verdicts target symbol count dir minimum maximum)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
-    set(inputs)
-    foreach(i RANGE 1 ${count})
-        if(i LESS 10)
-            list(APPEND inputs ${dir}/0${i}.txt)
-        else()
-            list(APPEND inputs ${dir}/${i}.txt)
-        endif()
-    endforeach()
+    numbered_text_files(inputs ${count} ${dir})
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
         COMMAND embed_texts verdicts ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${count} ${dir} ${minimum} ${maximum}

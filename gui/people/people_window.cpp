@@ -194,15 +194,7 @@ const Person* PeopleWindow::currentPerson() const
     return &m_model->person(current.row());
 }
 
-QString PeopleWindow::startFolder() const
-{
-    if (!m_lastFolder.isEmpty())
-        return m_lastFolder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
+QString PeopleWindow::startFolder() const { return StartFolder(m_lastFolder); }
 
 // Every opening starts with the whole list and the search text ready for typing.
 void PeopleWindow::showEvent(QShowEvent* event)

@@ -96,15 +96,7 @@ ReportFormat ReportDialog::format() const
     return m_pdf->isChecked() ? ReportFormat::Pdf : ReportFormat::Html;
 }
 
-QString ReportDialog::startFolder() const
-{
-    if (!m_lastFolder.isEmpty())
-        return m_lastFolder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
+QString ReportDialog::startFolder() const { return StartFolder(m_lastFolder); }
 
 // Every opening starts afresh: HTML, no box checked.
 void ReportDialog::showEvent(QShowEvent* event)

@@ -1,5 +1,11 @@
 #include "gui/widgets/file_dialog.h"
 
+#include <QStandardPaths>
+
+#include <QFileInfo>
+
+#include <QDir>
+
 #include <QFileDialog>
 
 namespace orbilune {
@@ -49,5 +55,15 @@ QString ChooseOpenFile(QWidget* parent, const SaveRequest& request)
 }
 
 void SetOpenFileChooser(SaveFileChooser chooser) { OpenChooser() = std::move(chooser); }
+
+QString StartFolder(const QString& lastFolder)
+{
+    if (!lastFolder.isEmpty())
+        return lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 }  // namespace orbilune

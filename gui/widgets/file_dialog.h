@@ -20,6 +20,10 @@ using SaveFileChooser = std::function<QString(QWidget* parent, const SaveRequest
 
 QString ChooseSaveFile(QWidget* parent, const SaveRequest& request);
 
+// The folder a file dialog opens in: `lastFolder` (the last one used in this run) when there is
+// one, else the user's documents folder, else the home folder.
+QString StartFolder(const QString& lastFolder);
+
 // Replaces the dialogs by `chooser`; an empty chooser restores the real dialogs.
 void SetSaveFileChooser(SaveFileChooser chooser);
 
