@@ -66,6 +66,8 @@ int main(int argc, char** argv)
         Save(&window, prefix + QStringLiteral("3-text.png"));
         window.openPage(Page::Biorhythms, PageOrigin::Button);
         Save(&window, prefix + QStringLiteral("4-biorhythms.png"));
+        window.showCompatibility({{15, 3, 1985}, "Иван", "Петров"}, {{31, 1, 1990}, "Мария", "Сидорова"});
+        Save(&window, prefix + QStringLiteral("9-compatibility.png"));
         window.showMainPage(true);
         const QList<QWidget*> others = {
             window.reportDialog(), window.themeDialog(), window.aboutWindow(), window.descriptionWindow()};
