@@ -58,14 +58,6 @@ QTextCharFormat CharFormat(const QFont& font, const QColor& colour = Qt::black)
     return format;
 }
 
-QString DateText(const CivilDate& date)
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(date.day, 2, 10, QLatin1Char('0'))
-        .arg(date.month, 2, 10, QLatin1Char('0'))
-        .arg(date.year, 4, 10, QLatin1Char('0'));
-}
-
 QString PersonName(const ReportContent& content)
 {
     return (ToQString(content.name).trimmed() + QLatin1Char(' ') + ToQString(content.surname).trimmed()).trimmed();
@@ -155,7 +147,7 @@ private:
         format.setTopMargin(Px(1.5));
         format.setBottomMargin(Px(4));
         block(format, CharFormat(Font(false, 11), kLabelColour));
-        m_cursor.insertText(QStringLiteral("Дата рождения: ") + DateText(m_content.birth));
+        m_cursor.insertText(QStringLiteral("Дата рождения: ") + ToQString(FormatDate(m_content.birth)));
     }
 
     void summary()
@@ -345,7 +337,7 @@ QString PrintedReport::title() const
 {
     const QString person = PersonName(m_content);
     return QStringLiteral("Orbilune: ") + (person.isEmpty() ? QString() : person + QStringLiteral(", ")) +
-           DateText(m_content.birth);
+           ToQString(FormatDate(m_content.birth));
 }
 
 QPageLayout PrintedReport::DefaultPageLayout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <string>
 
 namespace orbilune {
 
@@ -20,6 +21,9 @@ struct CivilDate {
         return a.day <=> b.day;
     }
 };
+
+// The date as the program writes it: "15.03.1985", day and month of two digits.
+std::string FormatDate(const CivilDate& date);
 
 // The birth years the program accepts: the year list of the window and --birth of
 // orbilune-report.

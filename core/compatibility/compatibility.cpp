@@ -1,7 +1,6 @@
 #include "core/compatibility/compatibility.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -67,19 +66,12 @@ Article SplitArticle(std::string_view whole)
     return article;
 }
 
-std::string DateText(const CivilDate& d)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day, d.month, d.year);
-    return text;
-}
-
 std::string Who(const ComparedPerson& p)
 {
     std::string names = p.name;
     if (!p.surname.empty())
         names += (names.empty() ? "" : " ") + p.surname;
-    return names.empty() ? DateText(p.birth) : names + ", " + DateText(p.birth);
+    return names.empty() ? FormatDate(p.birth) : names + ", " + FormatDate(p.birth);
 }
 
 double Hundredths(long double value) { return static_cast<double>(std::round(value * 100.0L) / 100.0L); }

@@ -1,7 +1,5 @@
 #include "core/people/person.h"
 
-#include <cstdio>
-
 #include "core/base/name_length.h"
 #include "core/base/utf8.h"
 
@@ -82,13 +80,6 @@ Person Normalized(Person person)
     person.surname = std::string(Trimmed(person.surname));
     person.note = std::string(Trimmed(person.note));
     return person;
-}
-
-std::string FormatDate(const CivilDate& date)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
-    return text;
 }
 
 std::optional<CivilDate> ParseDateText(std::string_view text)

@@ -29,9 +29,6 @@ std::string FoldText(std::string_view text);
 // Trims white space at both ends of the names and the note: what the book stores.
 Person Normalized(Person person);
 
-// "15.03.1985".
-std::string FormatDate(const CivilDate& date);
-
 // "15.03.1985" or "7.3.1985": day and month of one or two digits, a four-digit year. Only the form
 // is checked: the date may not exist and the year may lie outside the birth years.
 std::optional<CivilDate> ParseDateText(std::string_view text);

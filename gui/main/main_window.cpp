@@ -432,21 +432,11 @@ void MainWindow::chooseComparedPair()
 {
     std::vector<std::pair<QString, ComparedPerson>> candidates;
     const Person inFields = personInControls();
-    const auto caption = [](const Person& p) {
-        QString names = ToQString(p.name + (p.name.empty() || p.surname.empty() ? "" : " ") + p.surname);
-        if (names.isEmpty())
-            names = ToQString(p.note);
-        return (names.isEmpty() ? QString() : names + QStringLiteral(", ")) +
-               QStringLiteral("%1.%2.%3")
-                   .arg(p.birth.day, 2, 10, QLatin1Char('0'))
-                   .arg(p.birth.month, 2, 10, QLatin1Char('0'))
-                   .arg(p.birth.year);
-    };
-    candidates.emplace_back(QStringLiteral("В полях окна: ") + caption(inFields),
+    candidates.emplace_back(QStringLiteral("В полях окна: ") + ToQString(PersonLine(inFields)),
                             ComparedPerson{inFields.birth, inFields.name, inFields.surname});
     if (const auto book = m_people->store().list(); book.ok) {
         for (const Person& p : book.value)
-            candidates.emplace_back(caption(p), ComparedPerson{p.birth, p.name, p.surname});
+            candidates.emplace_back(ToQString(PersonLine(p)), ComparedPerson{p.birth, p.name, p.surname});
     }
     PairDialog dialog(this, std::move(candidates));
     if (PairChooser() ? PairChooser()(dialog) : dialog.exec() == QDialog::Accepted) {
