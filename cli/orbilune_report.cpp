@@ -160,21 +160,49 @@ Person PersonFromBook(const std::string& text)
     throw BadArgument{message};
 }
 
-ReportSelection SelectSections(const std::string& list)
+// The date of --birth and --partner-birth: a real day in the years the readings know.
+CivilDate BirthDateArgument(const std::string& value)
 {
-    ReportSelection s;
+    const std::optional<CivilDate> date = ParseDate(value);
+    if (!date)
+        throw BadArgument{"такой даты рождения нет: " + QuotedValue(value) + " (нужно ДД.ММ.ГГГГ)"};
+    if (!IsBirthYear(date->year))
+        throw BadArgument{"год рождения должен быть от " + kBirthYears};
+    return *date;
+}
+
+// The first name of --name and --partner-name, no longer than the window's field allows.
+std::string FirstNameArgument(const std::string& value)
+{
+    if (Utf8Length(value) > static_cast<std::size_t>(kFirstNameMaxLength))
+        throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
+    return value;
+}
+
+// The sections of --sections; tells apart naming compatibility outright, which needs a second person,
+// from "all", which takes it only when one is given.
+struct SectionChoice {
+    ReportSelection selection;
+    bool namesCompatibility = false;
+};
+
+SectionChoice SelectSections(const std::string& list)
+{
+    SectionChoice choice;
+    ReportSelection& s = choice.selection;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = list.find(',', start);
         const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (word == "all")
             s = ReportSelection::All();
-        else if (const std::optional<ReportSection> section = SectionOfOption(word))
+        else if (const std::optional<ReportSection> section = SectionOfOption(word)) {
             s.set(*section);
-        else
+            choice.namesCompatibility = choice.namesCompatibility || *section == ReportSection::Compatibility;
+        } else
             throw BadArgument{"неизвестный раздел " + QuotedValue(word) + " в --sections"};
         if (comma == std::string::npos)
-            return s;
+            return choice;
         start = comma + 1;
     }
 }
@@ -300,6 +328,7 @@ int Run(const std::vector<std::string>& args)
     ReportFormat format = ReportFormat::Html;
     CycleSet cycles = CycleSet::Program;
     ReportSelection selection = ReportSelection::All();
+    bool compatibilityNamed = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string option = args[i];
@@ -320,33 +349,21 @@ int Run(const std::vector<std::string>& args)
         const std::string value = inlineValue ? *inlineValue : args[++i];
         const std::string shown = QuotedValue(value);
         if (option == "--birth") {
-            birth = ParseDate(value);
-            if (!birth)
-                throw BadArgument{"такой даты рождения нет: " + shown + " (нужно ДД.ММ.ГГГГ)"};
-            if (!IsBirthYear(birth->year))
-                throw BadArgument{"год рождения должен быть от " + kBirthYears};
+            birth = BirthDateArgument(value);
         } else if (option == "--today") {
             today = ParseDate(value);
             if (!today || today->year < 1)
                 throw BadArgument{"такой даты нет: " + shown + " (нужно ДД.ММ.ГГГГ)"};
         } else if (option == "--name") {
-            name = value;
-            if (Utf8Length(name) > static_cast<std::size_t>(kFirstNameMaxLength))
-                throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
+            name = FirstNameArgument(value);
         } else if (option == "--surname") {
             surname = value;
         } else if (option == "--person") {
             person = value;
         } else if (option == "--partner-birth") {
-            partnerBirth = ParseDate(value);
-            if (!partnerBirth)
-                throw BadArgument{"такой даты рождения нет: " + shown + " (нужно ДД.ММ.ГГГГ)"};
-            if (!IsBirthYear(partnerBirth->year))
-                throw BadArgument{"год рождения должен быть от " + kBirthYears};
+            partnerBirth = BirthDateArgument(value);
         } else if (option == "--partner-name") {
-            partnerName = value;
-            if (Utf8Length(partnerName) > static_cast<std::size_t>(kFirstNameMaxLength))
-                throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
+            partnerName = FirstNameArgument(value);
         } else if (option == "--partner-surname") {
             partnerSurname = value;
         } else if (option == "--format") {
@@ -366,7 +383,9 @@ int Run(const std::vector<std::string>& args)
             else
                 throw BadArgument{"циклы бывают program или classic, а не " + shown};
         } else if (option == "--sections") {
-            selection = SelectSections(value);
+            const SectionChoice choice = SelectSections(value);
+            selection = choice.selection;
+            compatibilityNamed = choice.namesCompatibility;
         } else if (option == "--output") {
             if (value.empty())
                 throw BadArgument{"пустое имя файла в --output"};
@@ -398,7 +417,7 @@ int Run(const std::vector<std::string>& args)
         RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
     if (!partnerBirth && (!partnerName.empty() || !partnerSurname.empty()))
         throw BadArgument{"не задана дата рождения второго человека (--partner-birth ДД.ММ.ГГГГ)"};
-    if (!partnerBirth && selection.has(ReportSection::Compatibility) && selection != ReportSelection::All())
+    if (!partnerBirth && compatibilityNamed)
         throw BadArgument{"для раздела compatibility нужен второй человек (--partner-birth)"};
     const ComparedPerson first{*birth, name, surname};
     const ComparedPerson second{partnerBirth.value_or(CivilDate{}), partnerName, partnerSurname};

@@ -421,6 +421,7 @@ TEST_F(OrbiluneReport, CompatibilityWithAPartner)
 
     // Without a partner the section is asked for in vain; "all" simply leaves it out.
     EXPECT_EQ(report({"--birth", "15.03.1985", "--sections", "compatibility"}).status, 2);
+    EXPECT_EQ(report({"--birth", "15.03.1985", "--sections", "all,compatibility"}).status, 2);
     EXPECT_EQ(report({"--birth", "15.03.1985", "--partner-name", "Мария"}).status, 2);
     const Outcome all = report({"--birth", "15.03.1985", "--format", "text", "--today", "12.12.2026"});
     EXPECT_EQ(all.out.find("Совместимость"), std::string::npos);
