@@ -13,6 +13,30 @@ QColor CycleColour(Cycle cycle)
     return colours[static_cast<std::size_t>(cycle)];
 }
 
+void PaintChartFrame(QPainter& painter, const QRectF& plot, const CivilDate& firstDay, int days, const QColor& lines,
+                     const QColor& text)
+{
+    auto xOf = [&](int k) { return plot.left() + plot.width() * k / days; };
+    auto yOf = [&](double percent) { return plot.bottom() - plot.height() * percent / 100.0; };
+    // The middle line, the 0 and 100 lines and their marks.
+    for (int level : {0, 50, 100}) {
+        painter.setPen(QPen(lines, 1, level == 50 ? Qt::SolidLine : Qt::DotLine));
+        painter.drawLine(QPointF(plot.left(), yOf(level)), QPointF(plot.right(), yOf(level)));
+        painter.setPen(text);
+        painter.drawText(QRectF(0, yOf(level) - 7, 36, 14),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(level) + QStringLiteral(" %"));
+    }
+    // A date every five days.
+    for (int k = 0; k <= days; k += 5) {
+        const CivilDate date = AddDays(firstDay, k);
+        painter.drawText(
+            QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14),
+            Qt::AlignCenter,
+            QStringLiteral("%1.%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0')));
+    }
+}
+
 BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void BiorhythmChart::showAround(const CivilDate& birth, const CivilDate& chosen, CycleSet cycles)
@@ -42,29 +66,11 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
     auto xOf = [&](int k) { return plot.left() + plot.width() * k / days; };
     auto yOf = [&](double percent) { return plot.bottom() - plot.height() * percent / 100.0; };
 
-    // The middle line, the 0 and 100 lines and their marks.
-    const QColor text = palette().color(QPalette::Text);
     QFont small = font();
     small.setPixelSize(10);
     painter.setFont(small);
-    for (int level : {0, 50, 100}) {
-        painter.setPen(QPen(palette().color(QPalette::Mid), 1, level == 50 ? Qt::SolidLine : Qt::DotLine));
-        painter.drawLine(QPointF(plot.left(), yOf(level)), QPointF(plot.right(), yOf(level)));
-        painter.setPen(text);
-        painter.drawText(QRectF(0, yOf(level) - 7, 36, 14),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(level) + QStringLiteral(" %"));
-    }
-
-    // Day labels every five days, the chosen day in the middle.
-    for (int k = 0; k <= days; k += 5) {
-        const CivilDate& date = m_points[static_cast<std::size_t>(k)].date;
-        painter.setPen(text);
-        painter.drawText(
-            QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14),
-            Qt::AlignCenter,
-            QStringLiteral("%1.%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0')));
-    }
+    PaintChartFrame(
+        painter, plot, m_points.front().date, days, palette().color(QPalette::Mid), palette().color(QPalette::Text));
     QColor marker = palette().color(QPalette::Highlight);
     marker.setAlpha(70);
     painter.fillRect(QRectF(xOf(kDaysEachWay) - 3, plot.top(), 6, plot.height()), marker);

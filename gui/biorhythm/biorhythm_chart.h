@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QWidget>
 
 #include <vector>
@@ -11,6 +12,11 @@ namespace orbilune {
 
 // The colour of a cycle's curve; its caption on the page wears it too, as the chart's legend.
 QColor CycleColour(Cycle cycle);
+
+// The frame of a chart of the cycles over `days` days beginning at `firstDay`, plotted in `plot`:
+// the 0, 50 and 100 % lines with their marks to the left and a date under every fifth day.
+void PaintChartFrame(QPainter& painter, const QRectF& plot, const CivilDate& firstDay, int days, const QColor& lines,
+                     const QColor& text);
 
 // The three cycles drawn over the days around a chosen date, fifteen days each way, with the
 // chosen day marked in the middle: what the gauges say for one day, shown as a curve. The days

@@ -12,7 +12,7 @@ namespace orbilune {
 QImage PairChart(const CivilDate& first, const CivilDate& second, const CivilDate& today, CycleSet cycles, QSize size,
                  qreal pixelRatio)
 {
-    constexpr int kDaysEachWay = 15;
+    constexpr int kDaysEachWay = BiorhythmChart::kDaysEachWay;
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
@@ -26,21 +26,7 @@ QImage PairChart(const CivilDate& first, const CivilDate& second, const CivilDat
     const int days = 2 * kDaysEachWay;
     auto xOf = [&](int k) { return plot.left() + plot.width() * k / days; };
     auto yOf = [&](double percent) { return plot.bottom() - plot.height() * percent / 100.0; };
-    for (int level : {0, 50, 100}) {
-        painter.setPen(QPen(QColor(160, 160, 160), 1, level == 50 ? Qt::SolidLine : Qt::DotLine));
-        painter.drawLine(QPointF(plot.left(), yOf(level)), QPointF(plot.right(), yOf(level)));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, yOf(level) - 7, 36, 14),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(level) + QStringLiteral(" %"));
-    }
-    for (int k = 0; k <= days; k += 5) {
-        const CivilDate date = AddDays(today, k - kDaysEachWay);
-        painter.drawText(
-            QRectF(xOf(k) - 20, plot.bottom() + 3, 40, 14),
-            Qt::AlignCenter,
-            QStringLiteral("%1.%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0')));
-    }
+    PaintChartFrame(painter, plot, AddDays(today, -kDaysEachWay), days, QColor(160, 160, 160), Qt::black);
     QColor marker(80, 110, 170, 60);
     painter.fillRect(QRectF(xOf(kDaysEachWay) - 2, plot.top(), 4, plot.height()), marker);
 
