@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -143,31 +142,22 @@ bool ApplyTheme(const QString& name)
 
 QString ReadStoredTheme()
 {
-    if (!SettingsFileIsUsable())
+    const std::optional<QVariant> stored = ReadSetting(QStringLiteral("SkinName"));
+    if (!stored)
         return {};
-    QSettings settings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"));
-    const QVariant stored = settings.value(QStringLiteral("SkinName"));
-    if (settings.status() != QSettings::NoError)
-        return {};
-    if (stored.isValid())
-        return stored.toString();
-    settings.setValue(QStringLiteral("SkinName"), kDefaultTheme);
-    settings.sync();  // a file that cannot be written still lets the program start
+    if (stored->isValid())
+        return stored->toString();
+    // A file that cannot be written still lets the program start.
+    StoreSetting(QStringLiteral("SkinName"), kDefaultTheme, {}, {});
     return kDefaultTheme;
 }
 
 QString StoreTheme(const QString& name)
 {
-    if (!SettingsFileIsUsable())
-        return UnusableSettingsFileMessage();
-    QSettings settings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"));
-    settings.setValue(QStringLiteral("SkinName"), name);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return {};
-    return QStringLiteral("Не удалось сохранить выбор темы в файле настроек \"%1\": файл недоступен для записи. "
-                          "Тема применена, но при следующем запуске не восстановится.")
-        .arg(settings.fileName());
+    return StoreSetting(QStringLiteral("SkinName"),
+                        name,
+                        QStringLiteral("выбор темы"),
+                        QStringLiteral("Тема применена, но при следующем запуске не восстановится."));
 }
 
 }  // namespace orbilune

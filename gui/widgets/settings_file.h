@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace orbilune {
 
@@ -15,5 +18,13 @@ bool SettingsFileIsUsable();
 
 // The message for a settings file that cannot be used.
 QString UnusableSettingsFileMessage();
+
+// The value stored under `key`: an invalid QVariant when there is none, nothing at all when the
+// file is not usable or cannot be read.
+std::optional<QVariant> ReadSetting(const QString& key);
+
+// Stores `value` under `key`. An empty text when it is kept; otherwise the reason, for a file that
+// refuses writing "Не удалось сохранить <what> ... <consequence>".
+QString StoreSetting(const QString& key, const QVariant& value, const QString& what, const QString& consequence);
 
 }  // namespace orbilune
