@@ -74,9 +74,11 @@ std::string Usage()
            "  --cycles    длины циклов биоритмов: program - циклы программы (23,69 / 28,43 /\n"
            "              33,16 дня, по умолчанию), classic - классические (23 / 28 / 33 дня)\n"
            "  --output    файл отчета. HTML и текст пишутся в Windows-1251, а картинка знака -\n"
-           "              рядом с ними; без --output они выводятся в UTF-8, а картинка пишется\n"
-           "              в текущую папку. PDF (A4) несет картинку в себе; без --output он\n"
-           "              выводится на стандартный вывод, если тот не терминал.\n"
+           "              рядом с ними; без --output они выводятся в UTF-8 на стандартный\n"
+           "              вывод и никаких файлов не пишется, картинки тоже. PDF (A4) несет\n"
+           "              картинку в себе; без --output он выводится на стандартный вывод,\n"
+           "              если тот не терминал.\n"
+           "  --version   название и версия программы\n"
            "\n"
            "Коды выхода: 0 - готово; 1 - файл не записан или книга людей не прочитана;\n"
            "2 - ошибка в аргументах, в том числе когда в книге людей нет такого человека\n"
@@ -336,6 +338,10 @@ int Run(const std::vector<std::string>& args)
             std::cout << Usage();
             return 0;
         }
+        if (option == "--version") {
+            std::cout << "orbilune-report " ORBILUNE_VERSION "\n";
+            return 0;
+        }
         std::optional<std::string> inlineValue;
         if (const std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
             inlineValue = option.substr(equals + 1);
@@ -432,10 +438,10 @@ int Run(const std::vector<std::string>& args)
 
     const ReportParts parts = format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
                                                            : ComposeTextReport(selection, profile, context);
-    // The picture goes beside the file the report really is; when the report goes to the
-    // standard output or a device, into the current folder. A report named like the picture
-    // would be replaced by it: refused before anything is written.
-    std::string pictureFolder = ".";
+    // The picture goes beside the file the report really is, and nowhere else: a report sent
+    // to the standard output or to a device writes no file at all. A report named like the
+    // picture would be replaced by it: refused before anything is written.
+    std::string pictureFolder;
     if (output && selection.has(ReportSection::Picture)) {
         const PicturePlace place = PictureBesideReport(*output, profile.zodiacIndex);
         if (place.clashes)
@@ -454,7 +460,7 @@ int Run(const std::vector<std::string>& args)
         if (!std::cout)
             return Fail("отчет не удалось вывести.");
     }
-    if (selection.has(ReportSection::Picture)) {
+    if (!pictureFolder.empty()) {
         if (const WriteOutcome written = ExportSignPicture(profile.zodiacIndex, pictureFolder); !written.ok)
             return Fail(written.message);
     }

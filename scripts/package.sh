@@ -3,7 +3,8 @@
 # Install it with:  sudo apt install ./build/orbilune_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh dpkg-dev
+# cpack's Debian generator reads the programs' libraries with `file` and dpkg-shlibdeps.
+scripts/setup.sh dpkg-dev file
 scripts/build.sh
 (cd build && cpack -G DEB)
 ls build/orbilune_*.deb

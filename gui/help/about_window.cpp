@@ -77,7 +77,7 @@ AboutWindow::AboutWindow(QWidget* parent) : AuxiliaryWindow(parent)
     big.setPixelSize(24);
     big.setBold(true);
     product->setFont(big);
-    label("LVersion", QStringLiteral("Версия: 3.0"), QRect(110, 52, 190, 20));
+    label("LVersion", QStringLiteral("Версия: " ORBILUNE_VERSION), QRect(110, 52, 190, 20));
 
     label("LSite", QStringLiteral("Сайт:"), QRect(16, 92, 60, 20));
     // The links open in the user's browser or mail program; a missing one fails quietly.

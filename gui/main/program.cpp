@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/main/main_window.h"
@@ -60,6 +61,23 @@ namespace orbilune {
 
 int RunProgram(int argc, char** argv, const std::function<void(QWidget* window)>& shown)
 {
+    // The two GNU options answer on the terminal and need no display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--version") {
+            std::fputs("orbilune " ORBILUNE_VERSION "\n", stdout);
+            return 0;
+        }
+        if (option == "--help" || option == "-h") {
+            std::fputs("Использование: orbilune [--version] [--help]\n"
+                       "\n"
+                       "Orbilune: гороскопы и нумерология по дате рождения, имени и фамилии.\n"
+                       "Программа открывает свое окно; отчеты из командной строки пишет\n"
+                       "orbilune-report (orbilune-report --help).\n",
+                       stdout);
+            return 0;
+        }
+    }
     if (!HasDisplay()) {
         std::fputs("Orbilune: нет графического дисплея (не заданы DISPLAY и WAYLAND_DISPLAY), окно открыть нельзя.\n",
                    stderr);

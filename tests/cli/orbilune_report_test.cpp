@@ -68,6 +68,16 @@ Outcome Report(const std::vector<std::string>& arguments, const std::filesystem:
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(outFile), Read(errFile)};
 }
 
+// The names in a folder, sorted.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 Person P(CivilDate birth, std::string name, std::string surname, std::string note = {})
 {
     return {0, birth, std::move(name), std::move(surname), std::move(note), 0};
@@ -122,6 +132,9 @@ TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
     EXPECT_EQ(help.status, 0);
     for (const ReportSectionInfo& section : kReportSections)
         EXPECT_NE(help.out.find(std::string(section.option)), std::string::npos) << section.option;
+    const Outcome version = report({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "orbilune-report " ORBILUNE_VERSION "\n");
     EXPECT_EQ(report({"--birth", "15.3.1985", "--name", "Абвгдежзийклмноп", "--sections", "zodiac"}).status, 0);
     for (const char* edge : {"1.1.1900", "29.02.2000", "31.12.2100"})
         EXPECT_EQ(report({"--birth", edge, "--sections", "zodiac"}).status, 0) << edge;
@@ -208,7 +221,8 @@ TEST_F(OrbiluneReport, WithoutOutputTheReportGoesOutInUtf8)
     ReportSelection s;
     s.set(ReportSection::Druid).set(ReportSection::Biorhythms).set(ReportSection::Picture);
     EXPECT_EQ(run.out, ComposeTextReport(s, profile, {"", "", {12, 12, 2026}, "."}).whole());
-    EXPECT_FALSE(Read(m_folder / "Capricornus.jpg").empty());
+    // Nothing but what the test itself keeps is written into the current folder.
+    EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"stderr.txt", "stdout.txt"}));
 }
 
 TEST_F(OrbiluneReport, FileErrorsExitWithOneAndKeepTheOldFile)
@@ -307,10 +321,11 @@ TEST_F(OrbiluneReport, ThePictureFollowsTheFileTheReportReallyIs)
     ASSERT_EQ(report({"--birth", "7.3.1985", "--output", m_folder / "links" / "new.html"}).status, 0);
     EXPECT_TRUE(fs::is_symlink(m_folder / "links" / "new.html"));
     EXPECT_NE(Read(m_folder / "pages" / "new.html").find("<html>"), std::string::npos);
-    // A device: the report goes there, the picture into the current folder, never into /dev.
+    // A device: the report goes there, and no picture anywhere, neither in the current folder
+    // nor in /dev.
     const bool devHadPicture = fs::exists("/dev/Pisces.jpg");
     ASSERT_EQ(report({"--birth", "7.3.1985", "--output", "/dev/null"}).status, 0);
-    EXPECT_TRUE(fs::exists(m_folder / "Pisces.jpg"));
+    EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"links", "pages", "stderr.txt", "stdout.txt"}));
     EXPECT_EQ(fs::exists("/dev/Pisces.jpg"), devHadPicture);
 }
 

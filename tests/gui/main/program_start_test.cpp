@@ -56,6 +56,26 @@ private slots:
                  qPrintable(said));
     }
 
+    // --version and --help answer on the terminal even without a display.
+    void versionAndHelpNeedNoDisplay()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        for (const QString& option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(ORBILUNE_PROGRAM), {option});
+            QVERIFY(program.waitForFinished(20000));
+            QCOMPARE(program.exitCode(), 0);
+            const QString said = QString::fromUtf8(program.readAllStandardOutput());
+            if (option == QStringLiteral("--version"))
+                QCOMPARE(said, QStringLiteral("orbilune " ORBILUNE_VERSION "\n"));
+            else
+                QVERIFY2(said.startsWith(QStringLiteral("Использование: orbilune")), qPrintable(said));
+        }
+    }
+
     // A pipe where the settings file belongs would block a reader until someone writes to it;
     // the program reads no settings then (the plain look, its own cycles) and says so when asked
     // to store a choice. Each read runs on a thread of its own, released after a wait if blocked.
