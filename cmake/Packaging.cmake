@@ -10,9 +10,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "horoscopes, numerology and biorhythms fro
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Orbilune turns a birth date, a first name and a surname into Russian-language readings:\n\
 zodiac sign, Druid tree, Eastern year, Egyptian god, Zoroastrian totem, flower,\n\
-the meaning of the name, name number, Kabbalah sum, Pythagoras square and\n\
-biorhythms, with reports in HTML or text. The package holds the window program\n\
-orbilune and the command-line report orbilune-report.")
+Korean dog breed, gastronomic and professions horoscopes, the meaning of the\n\
+name, name number, Kabbalah sum, Pythagoras square and biorhythms. Any set of\n\
+readings becomes a report in HTML, text or PDF, or goes to the printer. A book\n\
+of people (SQLite, with CSV import and export) remembers whom you look at, and\n\
+two people can be compared. The package holds the window program orbilune and\n\
+the command-line report orbilune-report.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orbilune.example.org)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)           # orbilune_3.0_amd64.deb

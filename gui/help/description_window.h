@@ -15,7 +15,7 @@ class DescriptionWindow : public AuxiliaryWindow {
     Q_OBJECT
 
 public:
-    static constexpr int kTabCount = 16;
+    static constexpr int kTabCount = 17;
 
     explicit DescriptionWindow(QWidget* parent = nullptr);
     // The list of the fifteen captions, and the text of a page.

@@ -296,12 +296,13 @@ private slots:
         start();
         action("MenuDes")->trigger();
         DescriptionWindow* des = m_window->descriptionWindow();
-        QCOMPARE(des->list()->count(), 16);
+        QCOMPARE(des->list()->count(), DescriptionWindow::kTabCount);
         QCOMPARE(des->currentPage(), 0);
         QCOMPARE(des->list()->item(13)->text(), QStringLiteral("Система Пифагора"));
-        // Every caption at once: the list shows all sixteen without scrolling.
-        QVERIFY(des->list()->visualItemRect(des->list()->item(15)).bottom() < des->list()->viewport()->height());
-        for (int i = 0; i < 16; ++i)
+        // Every caption at once: the list shows them all without scrolling.
+        const int last = DescriptionWindow::kTabCount - 1;
+        QVERIFY(des->list()->visualItemRect(des->list()->item(last)).bottom() < des->list()->viewport()->height());
+        for (int i = 0; i <= last; ++i)
             QVERIFY(!des->pageText(i)->toPlainText().isEmpty());
         des->list()->setCurrentRow(13);
         auto* text = des->pageText(13);
