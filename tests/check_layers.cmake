@@ -15,15 +15,27 @@ set(allowed_document  "core;platform;document")
 set(allowed_cli       "core;platform;document;cli")
 set(allowed_gui       "core;platform;document;gui")
 
+# Tools and tests stand beside the layers: a build tool reads only the core's base, a test
+# reaches whatever it checks.
+set(allowed_tools     "core/base;tools")
+set(allowed_tests     "core;platform;document;cli;gui;tests")
+
+# Every source of the tree (build folders aside) must sit in a folder named above: a new layer
+# or subsystem is declared here before it is used, so nothing passes unchecked.
 set(problems "")
-file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/core/*.h ${ROOT}/core/*.cpp ${ROOT}/platform/*.h
-     ${ROOT}/platform/*.cpp ${ROOT}/document/*.h ${ROOT}/document/*.cpp ${ROOT}/cli/*.h ${ROOT}/cli/*.cpp
-     ${ROOT}/gui/*.h ${ROOT}/gui/*.cpp)
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
+list(FILTER sources EXCLUDE REGEX "^build[^/]*/")
 foreach(source ${sources})
-    if(source MATCHES "^core/([a-z]+)/")
+    if(source MATCHES "^core/([a-z_]+)/")
         set(layer ${CMAKE_MATCH_1})
-    elseif(source MATCHES "^([a-z]+)/")
+    elseif(source MATCHES "^([a-z_]+)/")
         set(layer ${CMAKE_MATCH_1})
+    else()
+        set(layer "")
+    endif()
+    if(layer STREQUAL "" OR NOT DEFINED allowed_${layer})
+        string(APPEND problems "  ${source} lies in a folder the layers do not know\n")
+        continue()
     endif()
     file(STRINGS ${ROOT}/${source} includes REGEX "^#include \"")
     foreach(line ${includes})
@@ -47,7 +59,7 @@ foreach(source ${sources})
 endforeach()
 
 if(problems)
-    message(FATAL_ERROR "Includes across the layers:\n${problems}")
+    message(FATAL_ERROR "Files outside the layers or includes across them:\n${problems}")
 endif()
 list(LENGTH sources count)
 message(STATUS "${count} files follow the layers")
