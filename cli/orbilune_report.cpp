@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -13,8 +13,8 @@
 
 #include "cli/modules.h"
 #include "cli/numeric_locale.h"
+#include "cli/report_request.h"
 #include "cli/terminal_text.h"
-#include "core/base/utf8.h"
 #include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
@@ -23,90 +23,9 @@
 namespace orbilune {
 namespace {
 
-const std::string kBirthYears = std::to_string(kFirstBirthYear) + " до " + std::to_string(kLastBirthYear);
-
-// The section names of --sections, in the order of the table, wrapped at 80 columns.
-std::string SectionList()
-{
-    const std::string indent(14, ' ');
-    std::string out = "  --sections  через запятую:";
-    std::size_t column = Utf8Length(out);
-    for (std::size_t i = 0; i < kReportSections.size(); ++i) {
-        const std::string word =
-            std::string(kReportSections[i].option) + (i + 1 < kReportSections.size() ? "," : "; или all");
-        if (column + 1 + Utf8Length(word) > 80) {
-            out += "\n" + indent + word;
-            column = indent.size() + Utf8Length(word);
-        } else {
-            out += " " + word;
-            column += 1 + Utf8Length(word);
-        }
-    }
-    return out + "\n" + indent + "(по умолчанию)\n";
-}
-
-std::string Usage()
-{
-    return "Использование:\n"
-           "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
-           "                  [--format html|text|pdf] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
-           "                  [--cycles program|classic] [--output ФАЙЛ]\n"
-           "                  [--partner-birth ДД.ММ.ГГГГ [--partner-name ИМЯ] [--partner-surname ФАМИЛИЯ]]\n"
-           "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
-           "                  [--today ...] [--cycles ...] [--output ...]\n"
-           "\n"
-           "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
-           "\n"
-           "  --birth     дата рождения; год от " +
-           kBirthYears +
-           "\n"
-           "  --name      имя (не длиннее " +
-           std::to_string(kFirstNameMaxLength) +
-           " знаков), --surname  фамилия\n"
-           "  --person    дата, имя и фамилия из книги людей программы: имя и фамилия\n"
-           "              в любом порядке или одно из них, без различия заглавных букв и е/ё\n"
-           "  --format    html (по умолчанию), text или pdf\n" +
-           SectionList() +
-           "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
-           "  --partner-birth, --partner-name, --partner-surname\n"
-           "              второй человек: с ним отчет получает раздел compatibility,\n"
-           "              совместимость двух людей (в all он входит, только если задан)\n"
-           "  --cycles    длины циклов биоритмов: program - циклы программы (23,69 / 28,43 /\n"
-           "              33,16 дня, по умолчанию), classic - классические (23 / 28 / 33 дня)\n"
-           "  --output    файл отчета. HTML и текст пишутся в Windows-1251, а картинка знака -\n"
-           "              рядом с ними; без --output они выводятся в UTF-8 на стандартный\n"
-           "              вывод и никаких файлов не пишется, картинки тоже. PDF (A4) несет\n"
-           "              картинку в себе; без --output он выводится на стандартный вывод,\n"
-           "              если тот не терминал.\n"
-           "  --version   название и версия программы\n"
-           "\n"
-           "Коды выхода: 0 - готово; 1 - файл не записан или книга людей не прочитана;\n"
-           "2 - ошибка в аргументах, в том числе когда в книге людей нет такого человека\n"
-           "или их несколько (тогда они перечисляются).\n";
-}
-
 struct BadArgument {
     std::string message;
 };
-
-// "7.3.1985" or "07.03.1985": day and month of one or two digits, a four-digit year.
-std::optional<CivilDate> ParseDate(const std::string& text)
-{
-    int day = 0, month = 0, year = 0;
-    char tail = 0;
-    std::size_t dot1 = text.find('.'), dot2 = text.rfind('.');
-    if (dot1 == std::string::npos || dot1 == dot2 || dot1 == 0 || dot1 > 2 || dot2 - dot1 - 1 == 0 ||
-        dot2 - dot1 - 1 > 2 || text.size() - dot2 - 1 != 4)
-        return std::nullopt;
-    for (char c : text) {
-        if (c != '.' && (c < '0' || c > '9'))
-            return std::nullopt;
-    }
-    if (std::sscanf(text.c_str(), "%d.%d.%d%c", &day, &month, &year, &tail) != 3)
-        return std::nullopt;
-    const CivilDate date{day, month, year};
-    return IsValidDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
-}
 
 // The person of the book named `text`; none or several is a bad argument, listed on stderr. A book
 // that cannot be read is a file error.
@@ -160,74 +79,6 @@ Person PersonFromBook(const std::string& text)
     else if (!listed.empty())
         message += "\nУточните имя";
     throw BadArgument{message};
-}
-
-// The date of --birth and --partner-birth: a real day in the years the readings know.
-CivilDate BirthDateArgument(const std::string& value)
-{
-    const std::optional<CivilDate> date = ParseDate(value);
-    if (!date)
-        throw BadArgument{"такой даты рождения нет: " + QuotedValue(value) + " (нужно ДД.ММ.ГГГГ)"};
-    if (!IsBirthYear(date->year))
-        throw BadArgument{"год рождения должен быть от " + kBirthYears};
-    return *date;
-}
-
-// The first name of --name and --partner-name, no longer than the window's field allows.
-std::string FirstNameArgument(const std::string& value)
-{
-    if (Utf8Length(value) > static_cast<std::size_t>(kFirstNameMaxLength))
-        throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
-    return value;
-}
-
-// The sections of --sections; tells apart naming compatibility outright, which needs a second person,
-// from "all", which takes it only when one is given.
-struct SectionChoice {
-    ReportSelection selection;
-    bool namesCompatibility = false;
-};
-
-SectionChoice SelectSections(const std::string& list)
-{
-    SectionChoice choice;
-    ReportSelection& s = choice.selection;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = list.find(',', start);
-        const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (word == "all")
-            s = ReportSelection::All();
-        else if (const std::optional<ReportSection> section = SectionOfOption(word)) {
-            s.set(*section);
-            choice.namesCompatibility = choice.namesCompatibility || *section == ReportSection::Compatibility;
-        } else
-            throw BadArgument{"неизвестный раздел " + QuotedValue(word) + " в --sections"};
-        if (comma == std::string::npos)
-            return choice;
-        start = comma + 1;
-    }
-}
-
-// The options that take a value; a value follows as the next argument or after "=".
-bool IsOption(std::string_view option)
-{
-    for (std::string_view known : {"--birth",
-                                   "--today",
-                                   "--name",
-                                   "--surname",
-                                   "--person",
-                                   "--format",
-                                   "--cycles",
-                                   "--sections",
-                                   "--output",
-                                   "--partner-birth",
-                                   "--partner-name",
-                                   "--partner-surname"}) {
-        if (option == known)
-            return true;
-    }
-    return false;
 }
 
 int Fail(const std::string& message)
@@ -316,98 +167,42 @@ int WritePdf(const ReportContent& content, const std::optional<std::string>& out
     return std::cout ? 0 : Fail("отчет не удалось вывести.");
 }
 
+// The arguments are read whole first; only then what lies outside them is asked: the people book,
+// the clock, whether the output is a terminal, the locale.
 int Run(const std::vector<std::string>& args)
 {
-    std::optional<CivilDate> birth;
-    std::optional<CivilDate> today;
-    std::string name;
-    std::string surname;
-    std::optional<std::string> output;
-    std::optional<std::string> person;
-    std::optional<CivilDate> partnerBirth;
-    std::string partnerName;
-    std::string partnerSurname;
-    ReportFormat format = ReportFormat::Html;
-    CycleSet cycles = CycleSet::Program;
-    ReportSelection selection = ReportSelection::All();
-    bool compatibilityNamed = false;
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i];
-        if (option == "--help" || option == "-h") {
-            std::cout << Usage();
-            return 0;
-        }
-        if (option == "--version") {
-            std::cout << "orbilune-report " ORBILUNE_VERSION "\n";
-            return 0;
-        }
-        std::optional<std::string> inlineValue;
-        if (const std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
-            inlineValue = option.substr(equals + 1);
-            option.resize(equals);
-        }
-        if (!IsOption(option))
-            throw BadArgument{option.rfind("--", 0) == 0 ? "неизвестный параметр " + QuotedValue(option)
-                                                         : "непонятный аргумент " + QuotedValue(option)};
-        if (!inlineValue && i + 1 >= args.size())
-            throw BadArgument{"у параметра " + option + " нет значения"};
-        const std::string value = inlineValue ? *inlineValue : args[++i];
-        const std::string shown = QuotedValue(value);
-        if (option == "--birth") {
-            birth = BirthDateArgument(value);
-        } else if (option == "--today") {
-            today = ParseDate(value);
-            if (!today || today->year < 1)
-                throw BadArgument{"такой даты нет: " + shown + " (нужно ДД.ММ.ГГГГ)"};
-        } else if (option == "--name") {
-            name = FirstNameArgument(value);
-        } else if (option == "--surname") {
-            surname = value;
-        } else if (option == "--person") {
-            person = value;
-        } else if (option == "--partner-birth") {
-            partnerBirth = BirthDateArgument(value);
-        } else if (option == "--partner-name") {
-            partnerName = FirstNameArgument(value);
-        } else if (option == "--partner-surname") {
-            partnerSurname = value;
-        } else if (option == "--format") {
-            if (value == "html")
-                format = ReportFormat::Html;
-            else if (value == "text")
-                format = ReportFormat::Text;
-            else if (value == "pdf")
-                format = ReportFormat::Pdf;
-            else
-                throw BadArgument{"формат бывает html, text или pdf, а не " + shown};
-        } else if (option == "--cycles") {
-            if (value == "program")
-                cycles = CycleSet::Program;
-            else if (value == "classic")
-                cycles = CycleSet::Classic;
-            else
-                throw BadArgument{"циклы бывают program или classic, а не " + shown};
-        } else if (option == "--sections") {
-            const SectionChoice choice = SelectSections(value);
-            selection = choice.selection;
-            compatibilityNamed = choice.namesCompatibility;
-        } else if (option == "--output") {
-            if (value.empty())
-                throw BadArgument{"пустое имя файла в --output"};
-            output = value;
-        }
+    Result<ReportRequest> parsed = ParseReportRequest(args);
+    if (!parsed)
+        throw BadArgument{parsed.reason()};
+    if (parsed->help) {
+        std::cout << ReportUsage();
+        return 0;
     }
+    if (parsed->version) {
+        std::cout << "orbilune-report " ORBILUNE_VERSION "\n";
+        return 0;
+    }
+    const ReportRequest& request = *parsed;
+    std::optional<CivilDate> birth = request.birth;
+    std::optional<CivilDate> today = request.today;
+    std::string name = request.name;
+    std::string surname = request.surname;
+    const std::optional<std::string>& output = request.output;
+    const std::optional<std::string>& person = request.person;
+    const std::optional<CivilDate>& partnerBirth = request.partnerBirth;
+    const std::string& partnerName = request.partnerName;
+    const std::string& partnerSurname = request.partnerSurname;
+    const ReportFormat format = request.format;
+    const CycleSet cycles = request.cycles;
+    const ReportSelection& selection = request.selection;
+
+    // Without --person the request has its birth date; with it, the book gives one or refuses.
     if (person) {
-        if (birth || !name.empty() || !surname.empty())
-            throw BadArgument{"--person уже задает дату, имя и фамилию: --birth, --name и --surname с ним не нужны"};
         const Person found = PersonFromBook(*person);
         birth = found.birth;
         name = found.name;
         surname = found.surname;
     }
-    if (!birth)
-        throw BadArgument{"не задана дата рождения (--birth ДД.ММ.ГГГГ или --person)"};
     if (!today)
         today = Today();
     if (format == ReportFormat::Pdf && !output && ::isatty(STDOUT_FILENO))
@@ -421,10 +216,6 @@ int Run(const std::vector<std::string>& args)
     const std::string& separator = *localeSeparator;
     BirthProfile profile =
         RunCalculationPass({}, *birth, PassNames::Plain(name, surname), *today, separator, cycles).profile;
-    if (!partnerBirth && (!partnerName.empty() || !partnerSurname.empty()))
-        throw BadArgument{"не задана дата рождения второго человека (--partner-birth ДД.ММ.ГГГГ)"};
-    if (!partnerBirth && compatibilityNamed)
-        throw BadArgument{"для раздела compatibility нужен второй человек (--partner-birth)"};
     const ComparedPerson first{*birth, name, surname};
     const ComparedPerson second{partnerBirth.value_or(CivilDate{}), partnerName, partnerSurname};
     ReportContext context{name, surname, *today, separator, cycles};

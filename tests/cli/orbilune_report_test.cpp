@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/report_request.h"
 #include "core/base/utf8.h"
 #include "core/base/windows1251.h"
 #include "core/compatibility/compatibility.h"
@@ -103,23 +104,16 @@ protected:
     std::filesystem::path m_folder;
 };
 
+// Every refusal and its reason: report_request_test.cpp. Here a few of each kind, as the user meets
+// them: exit status 2, nothing on the standard output, one line with the way to the help.
 TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {},                         // no birth date
-        {"--birth", "31.02.1985"},  // no such date
-        {"--birth", "31.12.1899"},  // before the year list
-        {"--birth", "1.1.2101"},    // after it
-        {"--birth", "29.02.1900"},  // 1900 and 2100 are common years
-        {"--birth", "29.02.2100"},
-        {"--birth", "1985-03-15"},
-        {"--birth", "15.3.1985", "--name", "Абвгдежзийклмнопр"},  // 17 characters
-        {"--birth", "15.3.1985", "--sections", "zodiac,stars"},
-        {"--birth", "15.3.1985", "--format", "doc"},
-        {"--birth", "15.3.1985", "--cycles", "23"},
-        {"--birth", "15.3.1985", "--colour", "red"},
-        {"--birth", "15.3.1985", "--today", "30.02.2026"},
-        {"--birth"},
+        {},                                                       // no birth date
+        {"--birth", "31.02.1985"},                                // no such date
+        {"--birth", "15.3.1985", "--colour", "red"},              // unknown option
+        {"--birth"},                                              // no value
+        {"--birth", "15.3.1985", "--sections", "compatibility"},  // no second person
     };
     for (const std::vector<std::string>& arguments : bad) {
         const std::string shown = ::testing::PrintToString(arguments);
@@ -127,15 +121,16 @@ TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
         EXPECT_EQ(run.status, 2) << shown;
         EXPECT_TRUE(run.out.empty()) << shown;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << ": " << run.err;
+        EXPECT_NE(run.err.find(". Справка: orbilune-report --help\n"), std::string::npos) << shown << ": " << run.err;
     }
     const Outcome help = report({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const ReportSectionInfo& section : kReportSections)
-        EXPECT_NE(help.out.find(std::string(section.option)), std::string::npos) << section.option;
+    EXPECT_EQ(help.out, ReportUsage());
     const Outcome version = report({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "orbilune-report " ORBILUNE_VERSION "\n");
     EXPECT_EQ(report({"--birth", "15.3.1985", "--name", "Абвгдежзийклмноп", "--sections", "zodiac"}).status, 0);
+    // The first and last birth days the readings know, and a leap day, written whole.
     for (const char* edge : {"1.1.1900", "29.02.2000", "31.12.2100"})
         EXPECT_EQ(report({"--birth", edge, "--sections", "zodiac"}).status, 0) << edge;
 }
@@ -280,18 +275,11 @@ TEST_F(OrbiluneReport, BadValuesAreQuotedWithControlsAndBadBytesShown)
     EXPECT_NE(longSection.err.find("…\""), std::string::npos);
 }
 
-TEST_F(OrbiluneReport, OptionsWithEqualsSignsAndUnknownOptions)
+TEST_F(OrbiluneReport, OptionsWithEqualsSigns)
 {
     const Outcome equals = report({"--birth=1.1.1990", "--format=text", "--sections=zodiac"});
     EXPECT_EQ(equals.status, 0) << equals.err;
     EXPECT_EQ(equals.out.rfind("Знак зодиака: Козерог", 0), 0U) << equals.out;
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--birth", "1.1.1990", "--foo"}, {"--foo=1", "--birth", "1.1.1990"}}) {
-        const Outcome unknown = report(arguments);
-        EXPECT_EQ(unknown.status, 2);
-        EXPECT_NE(unknown.err.find("неизвестный параметр \"--foo\""), std::string::npos) << unknown.err;
-    }
-    EXPECT_NE(report({"--birth"}).err.find("у параметра --birth нет значения"), std::string::npos);
 }
 
 TEST_F(OrbiluneReport, AReportNamedLikeThePictureIsRefusedBeforeAnythingIsWritten)
@@ -382,10 +370,12 @@ TEST_F(OrbiluneReport, PersonComesFromThePeopleBook)
         << none.err;
     EXPECT_EQ(report({"--person", "Петр Иванов"}).status, 2);
 
-    // --person gives the date and names itself.
-    const Outcome both = report({"--person", "Ёлкин", "--name", "Иван"});
-    EXPECT_EQ(both.status, 2);
-    EXPECT_EQ(std::count(both.err.begin(), both.err.end(), '\n'), 1) << both.err;
+    // A blank name is refused in one line, not answered with the whole book as similar.
+    for (const char* blank : {"", "  "}) {
+        const Outcome run = report({"--person", blank});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "orbilune-report: пустое имя в --person. Справка: orbilune-report --help\n");
+    }
 }
 
 TEST_F(OrbiluneReport, ABookThatCannotBeReadIsAFileError)
@@ -434,10 +424,7 @@ TEST_F(OrbiluneReport, CompatibilityWithAPartner)
     const std::string page = CompatibilityPageText(ComposeCompatibility(ivan, maria, CycleSet::Program, "."));
     EXPECT_NE(run.out.find("Совместимость: " + page + "\n\n"), std::string::npos) << run.out;
 
-    // Without a partner the section is asked for in vain; "all" simply leaves it out.
-    EXPECT_EQ(report({"--birth", "15.03.1985", "--sections", "compatibility"}).status, 2);
-    EXPECT_EQ(report({"--birth", "15.03.1985", "--sections", "all,compatibility"}).status, 2);
-    EXPECT_EQ(report({"--birth", "15.03.1985", "--partner-name", "Мария"}).status, 2);
+    // Without a partner "all" simply leaves the section out.
     const Outcome all = report({"--birth", "15.03.1985", "--format", "text", "--today", "12.12.2026"});
     EXPECT_EQ(all.out.find("Совместимость"), std::string::npos);
 }

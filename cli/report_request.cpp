@@ -1,0 +1,249 @@
+#include "cli/report_request.h"
+
+#include <string_view>
+
+#include "cli/terminal_text.h"
+#include "core/base/name_length.h"
+#include "core/base/utf8.h"
+#include "core/people/person.h"
+
+namespace orbilune {
+namespace {
+
+const std::string kBirthYears = std::to_string(kFirstBirthYear) + " до " + std::to_string(kLastBirthYear);
+
+// The section names of --sections, in the order of the table, wrapped at 80 columns.
+std::string SectionList()
+{
+    const std::string indent(14, ' ');
+    std::string out = "  --sections  через запятую:";
+    std::size_t column = Utf8Length(out);
+    for (std::size_t i = 0; i < kReportSections.size(); ++i) {
+        const std::string word =
+            std::string(kReportSections[i].option) + (i + 1 < kReportSections.size() ? "," : "; или all");
+        if (column + 1 + Utf8Length(word) > 80) {
+            out += "\n" + indent + word;
+            column = indent.size() + Utf8Length(word);
+        } else {
+            out += " " + word;
+            column += 1 + Utf8Length(word);
+        }
+    }
+    return out + "\n" + indent + "(по умолчанию)\n";
+}
+
+// "7.3.1985" or "07.03.1985" naming a day that exists.
+std::optional<CivilDate> ParseDate(std::string_view text)
+{
+    const std::optional<CivilDate> date = ParseDateText(text);
+    return date && IsValidDate(*date) ? date : std::nullopt;
+}
+
+// The date of --birth and --partner-birth: a real day in the years the readings know.
+Result<CivilDate> BirthDate(const std::string& value)
+{
+    const std::optional<CivilDate> date = ParseDate(value);
+    if (!date)
+        return Failed{"такой даты рождения нет: " + QuotedValue(value) + " (нужно ДД.ММ.ГГГГ)"};
+    if (!IsBirthYear(date->year))
+        return Failed{"год рождения должен быть от " + kBirthYears};
+    return *date;
+}
+
+// The first name of --name and --partner-name, no longer than the window's field allows.
+Result<std::string> FirstName(const std::string& value)
+{
+    if (Utf8Length(value) > static_cast<std::size_t>(kFirstNameMaxLength))
+        return Failed{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
+    return value;
+}
+
+// --sections: tells apart naming compatibility outright, which needs a second person, from "all",
+// which takes it only when one is given.
+Result<> SelectSections(const std::string& list, ReportRequest& request)
+{
+    ReportSelection selection;
+    bool compatibilityNamed = false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (word == "all") {
+            selection = ReportSelection::All();
+        } else if (const std::optional<ReportSection> section = SectionOfOption(word)) {
+            selection.set(*section);
+            compatibilityNamed = compatibilityNamed || *section == ReportSection::Compatibility;
+        } else {
+            return Failed{"неизвестный раздел " + QuotedValue(word) + " в --sections"};
+        }
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    request.selection = selection;
+    request.compatibilityNamed = compatibilityNamed;
+    return {};
+}
+
+// The options that take a value.
+bool TakesValue(std::string_view option)
+{
+    for (std::string_view known : {"--birth",
+                                   "--today",
+                                   "--name",
+                                   "--surname",
+                                   "--person",
+                                   "--format",
+                                   "--cycles",
+                                   "--sections",
+                                   "--output",
+                                   "--partner-birth",
+                                   "--partner-name",
+                                   "--partner-surname"}) {
+        if (option == known)
+            return true;
+    }
+    return false;
+}
+
+// One option and its value, into the request.
+Result<> Apply(const std::string& option, const std::string& value, ReportRequest& request)
+{
+    if (option == "--birth" || option == "--partner-birth") {
+        const Result<CivilDate> date = BirthDate(value);
+        if (!date)
+            return Failed{date.reason()};
+        (option == "--birth" ? request.birth : request.partnerBirth) = *date;
+    } else if (option == "--name" || option == "--partner-name") {
+        Result<std::string> name = FirstName(value);
+        if (!name)
+            return Failed{name.reason()};
+        (option == "--name" ? request.name : request.partnerName) = std::move(*name);
+    } else if (option == "--surname") {
+        request.surname = value;
+    } else if (option == "--partner-surname") {
+        request.partnerSurname = value;
+    } else if (option == "--person") {
+        // A blank name would match everyone in the book as "similar": the whole book listed.
+        if (FoldText(value).empty())
+            return Failed{"пустое имя в --person"};
+        request.person = value;
+    } else if (option == "--today") {
+        const std::optional<CivilDate> today = ParseDate(value);
+        if (!today || today->year < 1)
+            return Failed{"такой даты нет: " + QuotedValue(value) + " (нужно ДД.ММ.ГГГГ)"};
+        request.today = today;
+    } else if (option == "--format") {
+        if (value == "html")
+            request.format = ReportFormat::Html;
+        else if (value == "text")
+            request.format = ReportFormat::Text;
+        else if (value == "pdf")
+            request.format = ReportFormat::Pdf;
+        else
+            return Failed{"формат бывает html, text или pdf, а не " + QuotedValue(value)};
+    } else if (option == "--cycles") {
+        if (value == "program")
+            request.cycles = CycleSet::Program;
+        else if (value == "classic")
+            request.cycles = CycleSet::Classic;
+        else
+            return Failed{"циклы бывают program или classic, а не " + QuotedValue(value)};
+    } else if (option == "--sections") {
+        return SelectSections(value, request);
+    } else if (option == "--output") {
+        if (value.empty())
+            return Failed{"пустое имя файла в --output"};
+        request.output = value;
+    }
+    return {};
+}
+
+// What the options say together, once all are read.
+Result<> CheckTogether(const ReportRequest& request)
+{
+    if (request.person && (request.birth || !request.name.empty() || !request.surname.empty()))
+        return Failed{"--person уже задает дату, имя и фамилию: --birth, --name и --surname с ним не нужны"};
+    if (!request.person && !request.birth)
+        return Failed{"не задана дата рождения (--birth ДД.ММ.ГГГГ или --person)"};
+    if (!request.partnerBirth && (!request.partnerName.empty() || !request.partnerSurname.empty()))
+        return Failed{"не задана дата рождения второго человека (--partner-birth ДД.ММ.ГГГГ)"};
+    if (!request.partnerBirth && request.compatibilityNamed)
+        return Failed{"для раздела compatibility нужен второй человек (--partner-birth)"};
+    return {};
+}
+
+}  // namespace
+
+Result<ReportRequest> ParseReportRequest(const std::vector<std::string>& args)
+{
+    ReportRequest request;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        if (option == "--help" || option == "-h") {
+            request.help = true;
+            return request;
+        }
+        if (option == "--version") {
+            request.version = true;
+            return request;
+        }
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = option.substr(equals + 1);
+            option.resize(equals);
+        }
+        if (!TakesValue(option))
+            return Failed{option.rfind("--", 0) == 0 ? "неизвестный параметр " + QuotedValue(option)
+                                                     : "непонятный аргумент " + QuotedValue(option)};
+        if (!inlineValue && i + 1 >= args.size())
+            return Failed{"у параметра " + option + " нет значения"};
+        if (const Result<> applied = Apply(option, inlineValue ? *inlineValue : args[++i], request); !applied)
+            return Failed{applied.reason()};
+    }
+    if (const Result<> together = CheckTogether(request); !together)
+        return Failed{together.reason()};
+    return request;
+}
+
+std::string ReportUsage()
+{
+    return "Использование:\n"
+           "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
+           "                  [--format html|text|pdf] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
+           "                  [--cycles program|classic] [--output ФАЙЛ]\n"
+           "                  [--partner-birth ДД.ММ.ГГГГ [--partner-name ИМЯ] [--partner-surname ФАМИЛИЯ]]\n"
+           "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
+           "                  [--today ...] [--cycles ...] [--output ...]\n"
+           "\n"
+           "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
+           "\n"
+           "  --birth     дата рождения; год от " +
+           kBirthYears +
+           "\n"
+           "  --name      имя (не длиннее " +
+           std::to_string(kFirstNameMaxLength) +
+           " знаков), --surname  фамилия\n"
+           "  --person    дата, имя и фамилия из книги людей программы: имя и фамилия\n"
+           "              в любом порядке или одно из них, без различия заглавных букв и е/ё\n"
+           "  --format    html (по умолчанию), text или pdf\n" +
+           SectionList() +
+           "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
+           "  --partner-birth, --partner-name, --partner-surname\n"
+           "              второй человек: с ним отчет получает раздел compatibility,\n"
+           "              совместимость двух людей (в all он входит, только если задан)\n"
+           "  --cycles    длины циклов биоритмов: program - циклы программы (23,69 / 28,43 /\n"
+           "              33,16 дня, по умолчанию), classic - классические (23 / 28 / 33 дня)\n"
+           "  --output    файл отчета. HTML и текст пишутся в Windows-1251, а картинка знака -\n"
+           "              рядом с ними; без --output они выводятся в UTF-8 на стандартный\n"
+           "              вывод и никаких файлов не пишется, картинки тоже. PDF (A4) несет\n"
+           "              картинку в себе; без --output он выводится на стандартный вывод,\n"
+           "              если тот не терминал.\n"
+           "  --version   название и версия программы\n"
+           "\n"
+           "Коды выхода: 0 - готово; 1 - файл не записан или книга людей не прочитана;\n"
+           "2 - ошибка в аргументах, в том числе когда в книге людей нет такого человека\n"
+           "или их несколько (тогда они перечисляются).\n";
+}
+
+}  // namespace orbilune
