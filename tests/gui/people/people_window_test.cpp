@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -122,6 +123,11 @@ private slots:
         // The whole home (settings and the book) in a temporary folder of the test's own.
         m_home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", QFile::encodeName(m_home->path()));
+        qunsetenv("XDG_DATA_HOME");
+        // The book stays where the window program always kept it.
+        QCOMPARE(bookFile(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     QStringLiteral("/Kestrow/Orbilune/people.db"));
         recordMessageBoxes();
         SetQuestionHandler([this](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
             m_questions.append(text);
@@ -400,7 +406,9 @@ private slots:
         m_chosenFile = folder + QStringLiteral("/нет такого.csv");
         inBook<QPushButton>("BImport")->click();
         QCOMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes[0].text.startsWith(QStringLiteral("Не удалось прочитать файл")));
+        QCOMPARE(m_boxes[0].text,
+                 QStringLiteral("Не удалось прочитать файл «%1»: нет такого файла. В книге ничего не изменилось.")
+                     .arg(m_chosenFile));
         m_chosenFile.clear();
         inBook<QPushButton>("BImport")->click();
         QCOMPARE(m_boxes.size(), 1);
