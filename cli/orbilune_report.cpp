@@ -15,6 +15,8 @@
 #include "cli/numeric_locale.h"
 #include "cli/report_request.h"
 #include "cli/terminal_text.h"
+#include "core/base/files.h"
+#include "core/people/people_book_path.h"
 #include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
@@ -33,37 +35,24 @@ struct BookUnreadable {
     std::string message;
 };
 
-// The people book of the window program: $XDG_DATA_HOME/Kestrow/Orbilune/people.db, by default
-// under ~/.local/share.
-std::string PeopleBookPath()
-{
-    const char* data = std::getenv("XDG_DATA_HOME");
-    std::string folder;
-    if (data != nullptr && *data == '/') {
-        folder = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home != nullptr ? home : "") + "/.local/share";
-    }
-    return folder + "/Kestrow/Orbilune/people.db";
-}
-
 Person PersonFromBook(const std::string& text)
 {
     PeopleStore book(PeopleBookPath());
-    StoreResult<std::vector<Person>> found = book.findByName(text);
-    if (!found.ok)
-        throw BookUnreadable{found.message};
-    if (!found.message.empty())  // a damaged book moved aside
-        std::cerr << "orbilune-report: " << ShownOnTerminal(found.message) << '\n';
-    if (found.value.size() == 1)
-        return found.value.front();
+    const Result<std::vector<Person>> found = book.findByName(text);
+    if (!found)
+        throw BookUnreadable{found.reason()};
+    if (!book.notice().empty())  // a damaged book moved aside
+        std::cerr << "orbilune-report: " << ShownOnTerminal(book.notice()) << '\n';
+    if (found->size() == 1)
+        return found->front();
 
-    std::vector<Person> listed = found.value;
+    std::vector<Person> listed = *found;
     std::string message;
     if (listed.empty()) {
         message = "в книге людей нет человека с именем " + QuotedValue(text);
-        listed = book.search(text).value;
+        // The book was read a moment ago: should it fail now, there is simply nothing to suggest.
+        if (const Result<std::vector<Person>> similar = book.search(text))
+            listed = *similar;
         if (!listed.empty())
             message += "; похожие:";
     } else {
@@ -74,7 +63,7 @@ Person PersonFromBook(const std::string& text)
         if (!person.note.empty() && !(person.name.empty() && person.surname.empty()))
             message += " (" + person.note.substr(0, person.note.find('\n')) + ")";
     }
-    if (!found.value.empty())
+    if (!found->empty())
         message += "\nВыберите одного и задайте его через --birth, --name и --surname";
     else if (!listed.empty())
         message += "\nУточните имя";
@@ -158,8 +147,8 @@ int WritePdf(const ReportContent& content, const std::optional<std::string>& out
     if (!write(content, pdf, error))
         return Fail(error);
     if (output) {
-        if (const WriteOutcome written = WriteFileSafely(*output, pdf); !written.ok)
-            return Fail(written.message);
+        if (const Result<> written = WriteFileSafely(*output, pdf); !written)
+            return Fail(written.reason());
         return 0;
     }
     std::cout << pdf;
@@ -243,8 +232,8 @@ int Run(const std::vector<std::string>& args)
             pictureFolder = place.folder;
     }
     if (output) {
-        if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok)
-            return Fail(written.message);
+        if (const Result<> written = WriteReportFile(*output, parts); !written)
+            return Fail(written.reason());
     } else {
         std::cout << parts.whole();
         std::cout.flush();
@@ -252,8 +241,8 @@ int Run(const std::vector<std::string>& args)
             return Fail("отчет не удалось вывести.");
     }
     if (!pictureFolder.empty()) {
-        if (const WriteOutcome written = ExportSignPicture(profile.zodiacIndex, pictureFolder); !written.ok)
-            return Fail(written.message);
+        if (const Result<> written = ExportSignPicture(profile.zodiacIndex, pictureFolder); !written)
+            return Fail(written.reason());
     }
     return 0;
 }

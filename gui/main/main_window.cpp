@@ -434,8 +434,8 @@ void MainWindow::chooseComparedPair()
     const Person inFields = personInControls();
     candidates.emplace_back(QStringLiteral("В полях окна: ") + ToQString(PersonLine(inFields)),
                             ComparedPerson{inFields.birth, inFields.name, inFields.surname});
-    if (const auto book = m_people->store().list(); book.ok) {
-        for (const Person& p : book.value)
+    if (const auto book = m_people->store().list()) {
+        for (const Person& p : *book)
             candidates.emplace_back(ToQString(PersonLine(p)), ComparedPerson{p.birth, p.name, p.surname});
     }
     PairDialog dialog(this, std::move(candidates));

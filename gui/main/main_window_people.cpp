@@ -7,11 +7,11 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "core/people/people_book_path.h"
 #include "core/people/person.h"
 #include "gui/main/main_window.h"
 #include "gui/people/people_commands.h"
 #include "gui/people/people_window.h"
-#include "platform/people_book_path.h"
 #include "platform/qt_conversions.h"
 
 namespace orbilune {

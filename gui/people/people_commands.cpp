@@ -49,17 +49,18 @@ void PeopleCommands::openBook() { say(m_store->open()); }
 void PeopleCommands::refreshRecent()
 {
     // The menu is on screen: a book that cannot be read only leaves the list empty.
-    const StoreResult<std::vector<Person>> recent = m_store->recent(kRecentCount);
+    const Result<std::vector<Person>> read = m_store->recent(kRecentCount);
+    const std::vector<Person> recent = read ? *read : std::vector<Person>();
     for (std::size_t i = 0; i < m_recent.size(); ++i) {
-        const bool shown = i < recent.value.size();
+        const bool shown = i < recent.size();
         m_recent[i]->setVisible(shown);
         if (!shown)
             continue;
-        m_recentPeople[i] = recent.value[i];
+        m_recentPeople[i] = recent[i];
         m_recent[i]->setText(QStringLiteral("&%1 ").arg(i + 1) +
-                             ToQString(PersonLine(recent.value[i])).replace(QLatin1Char('&'), QStringLiteral("&&")));
+                             ToQString(PersonLine(recent[i])).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
-    m_recentSeparator->setVisible(!recent.value.empty());
+    m_recentSeparator->setVisible(!recent.empty());
 }
 
 void PeopleCommands::remember()
@@ -75,16 +76,18 @@ void PeopleCommands::remember()
             return;
         person = dialog.person();
     }
-    const AddOutcome added = m_store->add(person);
+    const Result<Added> added = m_store->add(person);
     say(added);
-    if (added.status == AddStatus::Added)
+    if (!added)
+        return;
+    if (added->status == AddStatus::Added)
         QToolTip::showText(m_owner->mapToGlobal(QPoint(m_owner->width() / 2, 24)),
-                           QStringLiteral("Запомнен: ") + ToQString(PersonLine(added.person)),
+                           QStringLiteral("Запомнен: ") + ToQString(PersonLine(added->person)),
                            m_owner,
                            {},
                            3000);
-    else if (added.status == AddStatus::AlreadyThere)
-        updateNote(added.person, Normalized(person));
+    else
+        updateNote(added->person, Normalized(person));
 }
 
 // The person is in the book already: the note is the only thing left to decide.
@@ -118,18 +121,19 @@ void PeopleCommands::updateNote(Person stored, const Person& given)
 void PeopleCommands::open(const Person& person)
 {
     // Only the list of recent people would miss it; the person opens all the same.
-    m_store->markOpened(person.id);
+    (void)m_store->markOpened(person.id);
     m_hooks.show(person);
 }
 
-void PeopleCommands::say(const StoreOutcome& outcome)
+void PeopleCommands::say(const std::string* failure)
 {
-    if (!outcome.message.empty())
+    const std::string& text = failure != nullptr ? *failure : m_store->notice();
+    if (!text.empty())
         ShowMessageBox(m_owner,
                        kCaption,
-                       ToQString(outcome.message),
+                       ToQString(text),
                        QMessageBox::Ok,
-                       outcome.ok ? QMessageBox::Information : QMessageBox::Warning);
+                       failure == nullptr ? QMessageBox::Information : QMessageBox::Warning);
 }
 
 }  // namespace orbilune

@@ -54,7 +54,13 @@ public:
 
 private:
     void updateNote(Person stored, const Person& given);
-    void say(const StoreOutcome& outcome);
+    // Shows the reason of a failed call, or the book's notice after one that went through.
+    template <typename T>
+    void say(const Result<T>& result)
+    {
+        say(result.ok() ? nullptr : &result.reason());
+    }
+    void say(const std::string* failure);
 
     QWidget* m_owner;
     std::unique_ptr<PeopleStore> m_store;

@@ -14,9 +14,9 @@
 #include <QStandardPaths>
 #include <QTableView>
 
+#include "core/base/files.h"
 #include "core/horoscope/zodiac.h"
 #include "core/people/people_csv.h"
-#include "core/report/report_file.h"
 #include "gui/people/person_dialog.h"
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/message_box.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr int kListedRowErrors = 12;
 
 // A table of people is a few megabytes at the most; anything far larger was chosen by mistake.
-constexpr qint64 kLargestImport = 64 * 1024 * 1024;
+constexpr std::size_t kLargestImport = 64 * 1024 * 1024;
 
 QString PeopleCount(int count)
 {
@@ -250,9 +250,9 @@ bool PeopleWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PeopleWindow::reload(std::int64_t keepId)
 {
-    StoreResult<std::vector<Person>> everyone = m_store.list();
+    Result<std::vector<Person>> everyone = m_store.list();
     report(everyone);
-    m_model->setBook(std::move(everyone.value), m_search->text().toStdString());
+    m_model->setBook(everyone ? std::move(*everyone) : std::vector<Person>(), m_search->text().toStdString());
     showRows(keepId);
 }
 
@@ -293,17 +293,19 @@ void PeopleWindow::updateButtons()
                                                .arg(key));
 }
 
-bool PeopleWindow::report(const StoreOutcome& outcome)
+bool PeopleWindow::report(const std::string* failure)
 {
-    if (outcome.ok && outcome.message.empty()) {
+    const bool ok = failure == nullptr;
+    const std::string& message = ok ? m_store.notice() : *failure;
+    if (ok && message.empty()) {
         m_lastProblem.clear();
         return true;
     }
-    const QString text = ToQString(outcome.message);
-    if (outcome.ok || text != m_lastProblem)
-        say(text, !outcome.ok);
-    m_lastProblem = outcome.ok ? QString() : text;
-    return outcome.ok;
+    const QString text = ToQString(message);
+    if (ok || text != m_lastProblem)
+        say(text, !ok);
+    m_lastProblem = ok ? QString() : text;
+    return ok;
 }
 
 void PeopleWindow::say(const QString& text, bool warning)
@@ -375,22 +377,12 @@ void PeopleWindow::importFile()
         return;
     m_lastFolder = QFileInfo(path).absolutePath();
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        say(QStringLiteral("Не удалось прочитать файл «%1»: %2. В книге ничего не изменилось.")
-                .arg(path, file.errorString()),
-            true);
+    const Result<std::string> bytes = ReadFileLimited(QFile::encodeName(path).toStdString(), kLargestImport);
+    if (!bytes) {
+        say(ToQString(bytes.reason()) + QStringLiteral(" В книге ничего не изменилось."), true);
         return;
     }
-    if (file.size() > kLargestImport) {
-        say(QStringLiteral("Файл «%1» слишком велик для таблицы людей (больше 64 МБ). В книге ничего не изменилось.")
-                .arg(name),
-            true);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    const ParsedPeople parsed =
-        ParsePeopleCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const ParsedPeople parsed = ParsePeopleCsv(*bytes);
     if (!parsed.errors.empty()) {
         QString text =
             QStringLiteral("Файл «%1» не импортирован: в нем есть строки, которые книга не может взять.\n\n").arg(name);
@@ -411,17 +403,17 @@ void PeopleWindow::importFile()
     }
 
     // The people already in the book with another note: the user decides whose note stays.
-    const StoreResult<ImportCounts> preview = m_store.importPeople(parsed.people, NoteConflict::TakeFileNote, true);
+    const Result<ImportCounts> preview = m_store.importPeople(parsed.people, NoteConflict::TakeFileNote, true);
     if (!report(preview))
         return;
     NoteConflict conflict = NoteConflict::KeepBookNote;
-    if (preview.value.notesDiffer > 0) {
+    if (preview->notesDiffer > 0) {
         const QMessageBox::StandardButton answer = AskQuestion(
             this,
             windowTitle(),
             QStringLiteral("Людей из файла, у которых в книге записана другая заметка: %1. Заменить их заметки "
                            "заметками из файла?\n\n«Да» — взять заметки из файла, «Нет» — оставить заметки книги.")
-                .arg(preview.value.notesDiffer),
+                .arg(preview->notesDiffer),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
             QMessageBox::No,
             QMessageBox::Cancel);
@@ -429,10 +421,10 @@ void PeopleWindow::importFile()
             return;
         conflict = answer == QMessageBox::Yes ? NoteConflict::TakeFileNote : NoteConflict::KeepBookNote;
     }
-    const StoreResult<ImportCounts> imported = m_store.importPeople(parsed.people, conflict);
+    const Result<ImportCounts> imported = m_store.importPeople(parsed.people, conflict);
     if (!report(imported))
         return;
-    const ImportCounts& counts = imported.value;
+    const ImportCounts& counts = *imported;
     QString summary = QStringLiteral("Из файла «%1» добавлено: %2").arg(name, PeopleCount(counts.added));
     if (counts.notesReplaced > 0)
         summary += QStringLiteral("; заменено заметок: %1").arg(counts.notesReplaced);
@@ -448,7 +440,7 @@ void PeopleWindow::importFile()
 
 void PeopleWindow::exportFile()
 {
-    const StoreResult<std::vector<Person>> everyone = m_store.list();
+    const Result<std::vector<Person>> everyone = m_store.list();
     if (!report(everyone))
         return;
     const QString path = ChooseSaveFile(this,
@@ -458,10 +450,9 @@ void PeopleWindow::exportFile()
                                          QStringLiteral("csv")});
     if (path.isEmpty())
         return;
-    const WriteOutcome written =
-        WriteFileSafely(QFile::encodeName(path).toStdString(), FormatPeopleCsv(everyone.value));
-    if (!written.ok) {
-        say(ToQString(written.message), true);
+    const Result<> written = WriteFileSafely(QFile::encodeName(path).toStdString(), FormatPeopleCsv(*everyone));
+    if (!written) {
+        say(ToQString(written.reason()), true);
         return;
     }
     m_lastFolder = QFileInfo(path).absolutePath();

@@ -84,8 +84,14 @@ private:
     void undoDelete();
     void importFile();
     void exportFile();
-    // Shows what the book said; a failure seen last time is not repeated until a call succeeds.
-    bool report(const StoreOutcome& outcome);
+    // Shows what the book said: the reason of a failed call, or its notice after one that went
+    // through. A failure seen last time is not repeated until a call succeeds. False on failure.
+    template <typename T>
+    bool report(const Result<T>& result)
+    {
+        return report(result.ok() ? nullptr : &result.reason());
+    }
+    bool report(const std::string* failure);
     void say(const QString& text, bool warning = false);
 
     PeopleStore& m_store;

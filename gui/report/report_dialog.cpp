@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
+#include "core/base/files.h"
 #include "core/report/report_file.h"
 #include "document/printed_report.h"
 #include "gui/widgets/file_dialog.h"
@@ -185,21 +186,21 @@ void ReportDialog::createReport()
                        QMessageBox::Warning);
         return;
     }
-    WriteOutcome outcome;
+    Result<> written;
     if (composed->content) {
         const QByteArray pdf = PrintedReport(*composed->content).pdf();
-        outcome = pdf.isEmpty() ? WriteOutcome{false, "Не удалось составить PDF для файла \"" + file + "\"."}
+        written = pdf.isEmpty() ? Result<>(Failed{"Не удалось составить PDF для файла \"" + file + "\"."})
                                 : WriteFileSafely(file, std::string_view(pdf.constData(), pdf.size()));
     } else {
-        outcome = WriteReportFile(file, *composed->parts);
+        written = WriteReportFile(file, *composed->parts);
     }
-    if (outcome.ok) {
+    if (written) {
         m_lastFolder = QFileInfo(path).absolutePath();
         if (writesPicture && !picture.folder.empty())
-            outcome = ExportSignPicture(composed->zodiacIndex, picture.folder);
+            written = ExportSignPicture(composed->zodiacIndex, picture.folder);
     }
-    if (!outcome.ok)
-        ShowMessageBox(this, windowTitle(), ToQString(outcome.message), QMessageBox::Ok, QMessageBox::Warning);
+    if (!written)
+        ShowMessageBox(this, windowTitle(), ToQString(written.reason()), QMessageBox::Ok, QMessageBox::Warning);
 }
 
 void ReportDialog::printReport(PrintMode mode)

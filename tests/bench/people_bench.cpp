@@ -101,11 +101,11 @@ private slots:
         PeopleStore store(m_book.toStdString());
         const std::vector<Person> people = TenThousandPeople();
         const auto imported = store.importPeople(people, NoteConflict::KeepBookNote);
-        QVERIFY2(imported.ok && imported.value.added == kPeople, imported.message.c_str());
+        QVERIFY2(imported && imported->added == kPeople, imported ? "" : imported.reason().c_str());
         m_csv = m_folder.filePath(QStringLiteral("people.csv"));
         QFile csv(m_csv);
         QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write(QByteArray::fromStdString(FormatPeopleCsv(store.list().value)));
+        csv.write(QByteArray::fromStdString(FormatPeopleCsv(*store.list())));
     }
 
     // From nothing to the whole list on screen: the file opened and checked, 10,000 people read.

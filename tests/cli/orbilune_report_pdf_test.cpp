@@ -220,7 +220,7 @@ TEST_F(PdfReport, FileErrorsKeepTheOldFile)
     const ProgramRun missing =
         report({"--birth", "1.1.2000", "--format", "pdf", "--output", m_folder / "no" / "report.pdf"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("такой папки нет"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("нет такой папки"), std::string::npos) << missing.err;
     std::ifstream old(path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
 }

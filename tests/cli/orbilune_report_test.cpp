@@ -340,9 +340,9 @@ TEST_F(OrbiluneReport, PersonComesFromThePeopleBook)
 
     {
         PeopleStore book(this->book().string());
-        ASSERT_EQ(book.add(P({15, 3, 1985}, "Семён", "Ёлкин", "брат")).status, AddStatus::Added);
-        ASSERT_EQ(book.add(P({1, 1, 1990}, "Анна", "Петрова")).status, AddStatus::Added);
-        ASSERT_EQ(book.add(P({2, 2, 1992}, "Анна", "Сидорова", "коллега")).status, AddStatus::Added);
+        ASSERT_EQ(book.add(P({15, 3, 1985}, "Семён", "Ёлкин", "брат"))->status, AddStatus::Added);
+        ASSERT_EQ(book.add(P({1, 1, 1990}, "Анна", "Петрова"))->status, AddStatus::Added);
+        ASSERT_EQ(book.add(P({2, 2, 1992}, "Анна", "Сидорова", "коллега"))->status, AddStatus::Added);
     }
     BirthProfile profile =
         RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("Семён", "Ёлкин"), {12, 12, 2026}, ".").profile;
@@ -382,7 +382,7 @@ TEST_F(OrbiluneReport, ABookThatCannotBeReadIsAFileError)
 {
     {
         PeopleStore book(this->book().string());
-        ASSERT_EQ(book.add(P({15, 3, 1985}, "Иван", "Петров")).status, AddStatus::Added);
+        ASSERT_EQ(book.add(P({15, 3, 1985}, "Иван", "Петров"))->status, AddStatus::Added);
     }
     // A book written by a newer version is not read, and not touched.
     const std::string command = "PRAGMA user_version = " + std::to_string(kPeopleSchemaVersion + 1);

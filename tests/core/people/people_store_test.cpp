@@ -27,10 +27,13 @@ Person P(CivilDate birth, std::string name, std::string surname, std::string not
     return {0, birth, std::move(name), std::move(surname), std::move(note), 0};
 }
 
-std::vector<std::string> Names(const std::vector<Person>& people)
+// The names a call found; a failed call gives its reason instead, so that a comparison shows it.
+std::vector<std::string> Names(const Result<std::vector<Person>>& people)
 {
+    if (!people)
+        return {"failed: " + people.reason()};
     std::vector<std::string> names;
-    for (const Person& person : people)
+    for (const Person& person : *people)
         names.push_back(DisplayName(person));
     return names;
 }
@@ -103,18 +106,19 @@ protected:
 TEST_F(PeopleStoreTest, TheFileAndItsFolderAppearWithTheFirstPerson)
 {
     PeopleStore store(book());
-    EXPECT_TRUE(store.open().ok);
+    EXPECT_TRUE(store.open());
     const auto empty = store.list();
-    EXPECT_TRUE(empty.ok);
-    EXPECT_TRUE(empty.value.empty());
-    EXPECT_TRUE(store.search("иван").value.empty());
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+    EXPECT_TRUE(store.search("иван")->empty());
     EXPECT_FALSE(fs::exists(m_folder / "Kestrow"));  // reading creates nothing
 
-    const AddOutcome added = store.add(P({15, 3, 1985}, " Иван ", "Петров", " брат\n"));
-    ASSERT_EQ(added.status, AddStatus::Added) << added.message;
-    EXPECT_GT(added.person.id, 0);
-    EXPECT_EQ(added.person.name, "Иван");  // trimmed
-    EXPECT_EQ(added.person.note, "брат");
+    const Result<Added> added = store.add(P({15, 3, 1985}, " Иван ", "Петров", " брат\n"));
+    ASSERT_TRUE(added) << added.reason();
+    ASSERT_EQ(added->status, AddStatus::Added);
+    EXPECT_GT(added->person.id, 0);
+    EXPECT_EQ(added->person.name, "Иван");  // trimmed
+    EXPECT_EQ(added->person.note, "брат");
     EXPECT_EQ(store.schemaVersion(), kPeopleSchemaVersion);
     EXPECT_EQ(raw(book(), "PRAGMA user_version"), std::to_string(kPeopleSchemaVersion));
     EXPECT_EQ(raw(book(), "PRAGMA application_id"), std::to_string(kPeopleApplicationId));
@@ -122,7 +126,7 @@ TEST_F(PeopleStoreTest, TheFileAndItsFolderAppearWithTheFirstPerson)
 
     // Another program started later reads it back whole.
     PeopleStore later(book());
-    const auto all = later.list().value;
+    const auto all = *later.list();
     ASSERT_EQ(all.size(), 1U);
     EXPECT_EQ(all[0].birth, (CivilDate{15, 3, 1985}));
     EXPECT_EQ(PersonLine(all[0]), "Иван Петров, 15.03.1985");
@@ -145,11 +149,11 @@ TEST_F(PeopleStoreTest, AFileOfVersionZeroIsBroughtUpToDate)
         }
 
         PeopleStore store(book());
-        const StoreOutcome opened = store.open();
-        EXPECT_TRUE(opened.ok) << opened.message;
-        EXPECT_TRUE(opened.message.empty()) << kind << ": " << opened.message;  // nothing moved aside
+        const Result<> opened = store.open();
+        EXPECT_TRUE(opened) << opened.reason();
+        EXPECT_TRUE(store.notice().empty()) << kind << ": " << store.notice();  // nothing moved aside
         EXPECT_EQ(store.schemaVersion(), kPeopleSchemaVersion) << kind;
-        EXPECT_EQ(store.add(P({1, 1, 2000}, "Ян", "")).status, AddStatus::Added) << kind;
+        EXPECT_EQ(store.add(P({1, 1, 2000}, "Ян", ""))->status, AddStatus::Added) << kind;
         EXPECT_EQ(raw(book(), "PRAGMA user_version"), std::to_string(kPeopleSchemaVersion)) << kind;
         EXPECT_EQ(raw(book(), "SELECT count(*) FROM person"), "1") << kind;
         EXPECT_TRUE(brokenFiles().empty()) << kind;
@@ -159,36 +163,36 @@ TEST_F(PeopleStoreTest, AFileOfVersionZeroIsBroughtUpToDate)
 TEST_F(PeopleStoreTest, TheSamePersonTwiceIsNoDuplicate)
 {
     PeopleStore store(book());
-    const Person ivan = store.add(P({15, 3, 1985}, "Семён", "Ёлкин", "брат")).person;
+    const Person ivan = store.add(P({15, 3, 1985}, "Семён", "Ёлкин", "брат"))->person;
 
     // The same date and names in another case, with ё as е and other spacing: the one stored.
-    const AddOutcome again = store.add(P({15, 3, 1985}, "СЕМЕН ", "елкин", "сосед"));
-    EXPECT_TRUE(again.ok);
-    EXPECT_EQ(again.status, AddStatus::AlreadyThere);
-    EXPECT_EQ(again.person.id, ivan.id);
-    EXPECT_EQ(again.person.note, "брат");  // the caller decides about the note
+    const Result<Added> again = store.add(P({15, 3, 1985}, "СЕМЕН ", "елкин", "сосед"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, AddStatus::AlreadyThere);
+    EXPECT_EQ(again->person.id, ivan.id);
+    EXPECT_EQ(again->person.note, "брат");  // the caller decides about the note
 
-    EXPECT_EQ(store.add(P({16, 3, 1985}, "Семён", "Ёлкин")).status, AddStatus::Added);  // another date
-    EXPECT_EQ(store.add(P({15, 3, 1985}, "Семён", "")).status, AddStatus::Added);       // no surname
-    EXPECT_EQ(store.list().value.size(), 3U);
+    EXPECT_EQ(store.add(P({16, 3, 1985}, "Семён", "Ёлкин"))->status, AddStatus::Added);  // another date
+    EXPECT_EQ(store.add(P({15, 3, 1985}, "Семён", ""))->status, AddStatus::Added);       // no surname
+    EXPECT_EQ(store.list()->size(), 3U);
 
     // The note is updated through update(); a change that makes two people one is refused.
-    Person changed = again.person;
+    Person changed = again->person;
     changed.note = "сосед";
-    EXPECT_TRUE(store.update(changed).ok);
-    EXPECT_EQ(store.find(ivan.id).value->note, "сосед");
-    Person clash = store.search("16.03").value.at(0);
+    EXPECT_TRUE(store.update(changed));
+    EXPECT_EQ(store.find(ivan.id)->value().note, "сосед");
+    Person clash = store.search("16.03")->at(0);
     clash.birth = {15, 3, 1985};
-    const StoreOutcome refused = store.update(clash);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.message.find("уже есть Семён Ёлкин, 15.03.1985"), std::string::npos) << refused.message;
-    EXPECT_EQ(store.search("16.03").value.size(), 1U);
+    const Result<> refused = store.update(clash);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.reason().find("уже есть Семён Ёлкин, 15.03.1985"), std::string::npos) << refused.reason();
+    EXPECT_EQ(store.search("16.03")->size(), 1U);
 
     // A person the book cannot take is refused with the reason.
-    const AddOutcome tooLong = store.add(P({1, 1, 1990}, "Абвгдежзийклмнопр", ""));
-    EXPECT_EQ(tooLong.status, AddStatus::Failed);
-    EXPECT_NE(tooLong.message.find("длиннее 16"), std::string::npos);
-    EXPECT_EQ(store.add(P({29, 2, 2100}, "Ян", "")).status, AddStatus::Failed);
+    const Result<Added> tooLong = store.add(P({1, 1, 1990}, "Абвгдежзийклмнопр", ""));
+    ASSERT_FALSE(tooLong);
+    EXPECT_NE(tooLong.reason().find("длиннее 16"), std::string::npos);
+    EXPECT_FALSE(store.add(P({29, 2, 2100}, "Ян", "")));
 }
 
 TEST_F(PeopleStoreTest, SearchAndOrder)
@@ -200,13 +204,13 @@ TEST_F(PeopleStoreTest, SearchAndOrder)
                                  P({15, 3, 1950}, "Анна", "Ежова"),
                                  P({2, 2, 2002}, "", "", "Дочь"),
                                  P({9, 9, 1999}, "John", "Smith")})
-        ASSERT_EQ(store.add(person).status, AddStatus::Added);
+        ASSERT_EQ(store.add(person)->status, AddStatus::Added);
 
     // By surname (ё as е, so Ёлкина between Ежова and Жуков), then first name; no surname first,
     // Latin letters before Cyrillic ones.
     const std::vector<std::string> everyone = {
         "Дочь", "John Smith", "Анна Ежова", "Анна Ёлкина", "Пётр Жуков", "Иван Петров"};
-    EXPECT_EQ(Names(store.list().value), everyone);
+    EXPECT_EQ(Names(store.list()), everyone);
 
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
         {"", everyone},
@@ -223,17 +227,18 @@ TEST_F(PeopleStoreTest, SearchAndOrder)
         {"'; DROP TABLE person; --", {}},
     };
     for (const auto& [query, expected] : cases)
-        EXPECT_EQ(Names(store.search(query).value), expected) << query;
-    EXPECT_EQ(store.list().value.size(), 6U);
+        EXPECT_EQ(Names(store.search(query)), expected) << query;
+    EXPECT_EQ(store.list()->size(), 6U);
 }
 
 TEST_F(PeopleStoreTest, FindByNameTakesTheNamesInEitherOrder)
 {
     PeopleStore store(book());
-    store.add(P({15, 3, 1985}, "Иван", "Петров"));
-    store.add(P({1, 1, 1990}, "Иван", "Петров", "тезка"));
-    store.add(P({2, 2, 1992}, "Семён", "Ёлкин"));
-    store.add(P({3, 3, 1993}, "Анна", ""));
+    for (const Person& person : {P({15, 3, 1985}, "Иван", "Петров"),
+                                 P({1, 1, 1990}, "Иван", "Петров", "тезка"),
+                                 P({2, 2, 1992}, "Семён", "Ёлкин"),
+                                 P({3, 3, 1993}, "Анна", "")})
+        ASSERT_TRUE(store.add(person));
     const std::vector<std::pair<const char*, std::size_t>> cases = {
         {"семен елкин", 1},
         {"ЁЛКИН  Семён", 1},
@@ -246,7 +251,7 @@ TEST_F(PeopleStoreTest, FindByNameTakesTheNamesInEitherOrder)
         {"  ", 0},
     };
     for (const auto& [text, count] : cases)
-        EXPECT_EQ(store.findByName(text).value.size(), count) << text;
+        EXPECT_EQ(store.findByName(text)->size(), count) << text;
 }
 
 TEST_F(PeopleStoreTest, RemovedPeopleComeBackAndRecentOnesAreKept)
@@ -254,36 +259,36 @@ TEST_F(PeopleStoreTest, RemovedPeopleComeBackAndRecentOnesAreKept)
     PeopleStore store(book());
     std::vector<Person> people;
     for (int day = 1; day <= 7; ++day)
-        people.push_back(store.add(P({day, 1, 2000}, "Имя" + std::to_string(day), "")).person);
+        people.push_back(store.add(P({day, 1, 2000}, "Имя" + std::to_string(day), ""))->person);
     for (int i : {2, 0, 4, 2, 5, 6, 1})
-        ASSERT_TRUE(store.markOpened(people[i].id).ok);
-    EXPECT_EQ(Names(store.recent(5).value), (std::vector<std::string>{"Имя2", "Имя7", "Имя6", "Имя3", "Имя5"}));
+        ASSERT_TRUE(store.markOpened(people[i].id));
+    EXPECT_EQ(Names(store.recent(5)), (std::vector<std::string>{"Имя2", "Имя7", "Имя6", "Имя3", "Имя5"}));
 
-    const Person removed = store.find(people[1].id).value.value();
-    ASSERT_TRUE(store.remove(removed.id).ok);
-    EXPECT_FALSE(store.find(removed.id).value);
-    EXPECT_EQ(store.recent(5).value.size(), 5U);
-    ASSERT_TRUE(store.restore(removed).ok);
-    EXPECT_EQ(store.find(removed.id).value->name, "Имя2");
-    EXPECT_EQ(store.recent(1).value.at(0).id, removed.id);  // its place among the recent comes back too
-    EXPECT_TRUE(store.restore(removed).ok);                 // already back: nothing happens
-    EXPECT_EQ(store.list().value.size(), 7U);
+    const Person removed = store.find(people[1].id)->value();
+    ASSERT_TRUE(store.remove(removed.id));
+    EXPECT_FALSE(store.find(removed.id)->has_value());
+    EXPECT_EQ(store.recent(5)->size(), 5U);
+    ASSERT_TRUE(store.restore(removed));
+    EXPECT_EQ(store.find(removed.id)->value().name, "Имя2");
+    EXPECT_EQ(store.recent(1)->at(0).id, removed.id);  // its place among the recent comes back too
+    EXPECT_TRUE(store.restore(removed));               // already back: nothing happens
+    EXPECT_EQ(store.list()->size(), 7U);
 
     // A removed person saved anew meanwhile is not doubled.
-    const Person third = store.find(people[2].id).value.value();
-    store.remove(third.id);
-    store.add(P({3, 1, 2000}, "имя3", ""));
-    const StoreOutcome clash = store.restore(third);
-    EXPECT_FALSE(clash.ok);
-    EXPECT_NE(clash.message.find("уже есть"), std::string::npos);
-    EXPECT_EQ(store.list().value.size(), 7U);
+    const Person third = store.find(people[2].id)->value();
+    ASSERT_TRUE(store.remove(third.id));
+    ASSERT_TRUE(store.add(P({3, 1, 2000}, "имя3", "")));
+    const Result<> clash = store.restore(third);
+    ASSERT_FALSE(clash);
+    EXPECT_NE(clash.reason().find("уже есть"), std::string::npos);
+    EXPECT_EQ(store.list()->size(), 7U);
 }
 
 TEST_F(PeopleStoreTest, ImportIsAllOrNothingAndAsksAboutNotes)
 {
     PeopleStore store(book());
-    store.add(P({15, 3, 1985}, "Иван", "Петров", "брат"));
-    store.add(P({1, 1, 1990}, "Анна", "Сидорова", "коллега"));
+    ASSERT_TRUE(store.add(P({15, 3, 1985}, "Иван", "Петров", "брат")));
+    ASSERT_TRUE(store.add(P({1, 1, 1990}, "Анна", "Сидорова", "коллега")));
     const std::vector<Person> file = {
         P({15, 3, 1985}, "иван", "петров", "старший брат"),  // another note
         P({1, 1, 1990}, "Анна", "Сидорова", ""),             // no note: keeps the book's
@@ -292,34 +297,34 @@ TEST_F(PeopleStoreTest, ImportIsAllOrNothingAndAsksAboutNotes)
     };
 
     const auto preview = store.importPeople(file, NoteConflict::TakeFileNote, true);
-    ASSERT_TRUE(preview.ok) << preview.message;
-    EXPECT_EQ(preview.value.added, 1);
-    EXPECT_EQ(preview.value.notesDiffer, 2);
-    EXPECT_EQ(store.list().value.size(), 2U);  // a dry run changes nothing
+    ASSERT_TRUE(preview) << preview.reason();
+    EXPECT_EQ(preview->added, 1);
+    EXPECT_EQ(preview->notesDiffer, 2);
+    EXPECT_EQ(store.list()->size(), 2U);  // a dry run changes nothing
 
     const auto kept = store.importPeople(file, NoteConflict::KeepBookNote);
-    ASSERT_TRUE(kept.ok);
-    EXPECT_EQ(kept.value.added, 1);
-    EXPECT_EQ(kept.value.notesReplaced, 0);
-    EXPECT_EQ(kept.value.unchanged, 3);
-    EXPECT_EQ(store.findByName("Иван Петров").value.at(0).note, "брат");
-    EXPECT_EQ(store.findByName("Ян Ли").value.at(0).note, "");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->added, 1);
+    EXPECT_EQ(kept->notesReplaced, 0);
+    EXPECT_EQ(kept->unchanged, 3);
+    EXPECT_EQ(store.findByName("Иван Петров")->at(0).note, "брат");
+    EXPECT_EQ(store.findByName("Ян Ли")->at(0).note, "");
 
     const auto taken = store.importPeople(file, NoteConflict::TakeFileNote);
-    ASSERT_TRUE(taken.ok);
-    EXPECT_EQ(taken.value.added, 0);
-    EXPECT_EQ(taken.value.notesReplaced, 2);
-    EXPECT_EQ(store.findByName("Иван Петров").value.at(0).note, "старший брат");
-    EXPECT_EQ(store.findByName("Анна Сидорова").value.at(0).note, "коллега");
-    EXPECT_EQ(store.findByName("Ян Ли").value.at(0).note, "дважды");
-    EXPECT_EQ(store.search("старший").value.size(), 1U);  // the search follows the new note
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->added, 0);
+    EXPECT_EQ(taken->notesReplaced, 2);
+    EXPECT_EQ(store.findByName("Иван Петров")->at(0).note, "старший брат");
+    EXPECT_EQ(store.findByName("Анна Сидорова")->at(0).note, "коллега");
+    EXPECT_EQ(store.findByName("Ян Ли")->at(0).note, "дважды");
+    EXPECT_EQ(store.search("старший")->size(), 1U);  // the search follows the new note
 
     // One person the book cannot take stops the whole import.
     std::vector<Person> bad = {P({3, 3, 2003}, "Новый", ""), P({30, 2, 2003}, "Плохой", "")};
     const auto refused = store.importPeople(bad, NoteConflict::TakeFileNote);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.message.find("Ничего не импортировано"), std::string::npos);
-    EXPECT_EQ(store.list().value.size(), 3U);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.reason().find("Ничего не импортировано"), std::string::npos);
+    EXPECT_EQ(store.list()->size(), 3U);
 }
 
 TEST_F(PeopleStoreTest, ADamagedOrForeignFileIsMovedAsideAndTheBookStartsAnew)
@@ -342,7 +347,7 @@ TEST_F(PeopleStoreTest, ADamagedOrForeignFileIsMovedAsideAndTheBookStartsAnew)
                  std::vector<Person> many;
                  for (int i = 0; i < 3000; ++i)
                      many.push_back(P({1 + i % 28, 1 + i % 12, 1900 + i % 200}, "Имя" + std::to_string(i), "Фамилия"));
-                 ASSERT_TRUE(store.importPeople(many, NoteConflict::KeepBookNote).ok);
+                 ASSERT_TRUE(store.importPeople(many, NoteConflict::KeepBookNote));
              }
              ASSERT_FALSE(fs::exists(path + "-wal"));
              std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -358,18 +363,20 @@ TEST_F(PeopleStoreTest, ADamagedOrForeignFileIsMovedAsideAndTheBookStartsAnew)
         const std::string before = Read(book());
 
         PeopleStore store(book());
-        const StoreOutcome opened = store.open();
-        EXPECT_TRUE(opened.ok) << c.what << ": " << opened.message;
-        EXPECT_NE(opened.message.find("сохранен под именем"), std::string::npos) << c.what << ": " << opened.message;
+        const Result<> opened = store.open();
+        EXPECT_TRUE(opened) << c.what << ": " << opened.reason();
+        const std::string notice = store.notice();
+        EXPECT_NE(notice.find("сохранен под именем"), std::string::npos) << c.what << ": " << notice;
         const std::vector<fs::path> broken = brokenFiles();
         ASSERT_EQ(broken.size(), 1U) << c.what;
         EXPECT_TRUE(std::regex_match(broken[0].filename().string(), brokenName)) << broken[0];
-        EXPECT_NE(opened.message.find(broken[0].filename().string()), std::string::npos);
+        EXPECT_NE(notice.find(broken[0].filename().string()), std::string::npos);
         EXPECT_EQ(Read(broken[0]), before) << c.what;  // kept byte for byte
 
-        EXPECT_TRUE(store.list().value.empty()) << c.what;
-        EXPECT_EQ(store.add(P({1, 1, 2000}, "Ян", "")).status, AddStatus::Added) << c.what;
-        EXPECT_EQ(PeopleStore(book()).list().value.size(), 1U) << c.what;
+        EXPECT_TRUE(store.list()->empty()) << c.what;
+        EXPECT_TRUE(store.notice().empty()) << c.what;  // said once
+        EXPECT_EQ(store.add(P({1, 1, 2000}, "Ян", ""))->status, AddStatus::Added) << c.what;
+        EXPECT_EQ(PeopleStore(book()).list()->size(), 1U) << c.what;
     }
 }
 
@@ -377,14 +384,14 @@ TEST_F(PeopleStoreTest, AFileOfANewerVersionIsLeftAlone)
 {
     {
         PeopleStore store(book());
-        store.add(P({1, 1, 2000}, "Ян", ""));
+        ASSERT_TRUE(store.add(P({1, 1, 2000}, "Ян", "")));
     }
     raw(book(), "PRAGMA user_version = " + std::to_string(kPeopleSchemaVersion + 1));
     PeopleStore store(book());
-    const StoreOutcome opened = store.open();
-    EXPECT_FALSE(opened.ok);
-    EXPECT_NE(opened.message.find("более новая версия"), std::string::npos);
-    EXPECT_EQ(store.add(P({2, 2, 2000}, "Ли", "")).status, AddStatus::Failed);
+    const Result<> opened = store.open();
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.reason().find("более новая версия"), std::string::npos);
+    EXPECT_FALSE(store.add(P({2, 2, 2000}, "Ли", "")));
     EXPECT_TRUE(brokenFiles().empty());
     EXPECT_EQ(raw(book(), "SELECT count(*) FROM person"), "1");
 }
@@ -400,11 +407,11 @@ TEST_F(PeopleStoreTest, ReadOnlyFolderGivesAMessageAndLosesNothing)
     ::chmod(folder.c_str(), 0500);
     {
         PeopleStore store(book());
-        EXPECT_TRUE(store.list().ok);
-        const AddOutcome added = store.add(P({1, 1, 2000}, "Ян", ""));
-        EXPECT_EQ(added.status, AddStatus::Failed);
-        EXPECT_NE(added.message.find("Нет прав на запись"), std::string::npos) << added.message;
-        EXPECT_NE(added.message.find("Человек не сохранен"), std::string::npos) << added.message;
+        EXPECT_TRUE(store.list());
+        const Result<Added> added = store.add(P({1, 1, 2000}, "Ян", ""));
+        ASSERT_FALSE(added);
+        EXPECT_NE(added.reason().find("Нет прав на запись"), std::string::npos) << added.reason();
+        EXPECT_NE(added.reason().find("Человек не сохранен"), std::string::npos) << added.reason();
     }
     EXPECT_FALSE(fs::exists(book()));
 
@@ -412,35 +419,49 @@ TEST_F(PeopleStoreTest, ReadOnlyFolderGivesAMessageAndLosesNothing)
     ::chmod(folder.c_str(), 0700);
     {
         PeopleStore store(book());
-        store.add(P({1, 1, 2000}, "Ян", ""));
+        ASSERT_TRUE(store.add(P({1, 1, 2000}, "Ян", "")));
     }
     const std::string before = Read(book());
     ::chmod(folder.c_str(), 0500);
     {
         PeopleStore store(book());
-        const AddOutcome added = store.add(P({2, 2, 2000}, "Ли", ""));
-        EXPECT_EQ(added.status, AddStatus::Failed);
-        EXPECT_NE(added.message.find("Нет прав на запись"), std::string::npos) << added.message;
+        const Result<Added> added = store.add(P({2, 2, 2000}, "Ли", ""));
+        ASSERT_FALSE(added);
+        EXPECT_NE(added.reason().find("Нет прав на запись"), std::string::npos) << added.reason();
     }
     // A folder that cannot even be looked into: said so, not taken for an empty book.
     ::chmod(folder.c_str(), 0);
     {
         PeopleStore store(book());
         const auto listed = store.list();
-        EXPECT_FALSE(listed.ok);
-        EXPECT_NE(listed.message.find("нет прав доступа"), std::string::npos) << listed.message;
+        ASSERT_FALSE(listed);
+        EXPECT_NE(listed.reason().find("нет прав доступа"), std::string::npos) << listed.reason();
     }
     ::chmod(folder.c_str(), 0700);
     EXPECT_EQ(Read(book()), before);
     EXPECT_TRUE(brokenFiles().empty());
-    EXPECT_EQ(PeopleStore(book()).list().value.size(), 1U);
+    EXPECT_EQ(PeopleStore(book()).list()->size(), 1U);
 
     // A folder that cannot be made.
     ::chmod(m_folder.c_str(), 0500);
     PeopleStore nowhere((m_folder / "new" / "people.db").string());
-    const AddOutcome added = nowhere.add(P({1, 1, 2000}, "Ян", ""));
-    EXPECT_EQ(added.status, AddStatus::Failed);
-    EXPECT_NE(added.message.find("Не удалось создать папку"), std::string::npos) << added.message;
+    const Result<Added> added = nowhere.add(P({1, 1, 2000}, "Ян", ""));
+    ASSERT_FALSE(added);
+    EXPECT_NE(added.reason().find("Не удалось создать папку"), std::string::npos) << added.reason();
+}
+
+// The reason names the real cause: a book reached through a link into a folder that is gone
+// misses its folder, it does not lack rights.
+TEST_F(PeopleStoreTest, ALinkIntoAMissingFolderSaysTheFolderIsMissing)
+{
+    fs::create_directories(fs::path(book()).parent_path());
+    ASSERT_EQ(::symlink((m_folder / "gone" / "people.db").c_str(), book().c_str()), 0);
+    PeopleStore store(book());
+    EXPECT_TRUE(store.list());  // nothing to read yet
+    const Result<Added> added = store.add(P({1, 1, 2000}, "Ян", ""));
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.reason(), "Не удалось открыть книгу людей «" + book() + "»: нет такой папки. Человек не сохранен.");
+    EXPECT_FALSE(fs::exists(m_folder / "gone"));
 }
 
 TEST_F(PeopleStoreTest, AFullDiskChangesNothing)
@@ -448,42 +469,42 @@ TEST_F(PeopleStoreTest, AFullDiskChangesNothing)
     // A ceiling on the file's size stands in for the disk running full.
     {
         PeopleStore store(book());
-        store.add(P({1, 1, 2000}, "Ян", "", "первый"));
+        ASSERT_TRUE(store.add(P({1, 1, 2000}, "Ян", "", "первый")));
     }
     PeopleStore store(book(), StoreLimits{8});
     std::vector<Person> many;
     for (int i = 0; i < 2000; ++i)
         many.push_back(P({1 + i % 28, 1 + i % 12, 1901 + i % 199}, "Имя" + std::to_string(i), "Фамилия"));
     const auto imported = store.importPeople(many, NoteConflict::KeepBookNote);
-    EXPECT_FALSE(imported.ok);
-    EXPECT_NE(imported.message.find("не осталось места"), std::string::npos) << imported.message;
-    EXPECT_NE(imported.message.find("Ничего не импортировано"), std::string::npos) << imported.message;
-    EXPECT_EQ(store.list().value.size(), 1U);
+    ASSERT_FALSE(imported);
+    EXPECT_NE(imported.reason().find("не осталось места"), std::string::npos) << imported.reason();
+    EXPECT_NE(imported.reason().find("Ничего не импортировано"), std::string::npos) << imported.reason();
+    EXPECT_EQ(store.list()->size(), 1U);
 
     // The book is still there for whatever fits.
-    Person first = store.list().value.at(0);
+    Person first = store.list()->at(0);
     first.note = "заметка";
-    EXPECT_TRUE(store.update(first).ok);
-    EXPECT_EQ(PeopleStore(book()).list().value.at(0).note, "заметка");
+    EXPECT_TRUE(store.update(first));
+    EXPECT_EQ(PeopleStore(book()).list()->at(0).note, "заметка");
 }
 
 TEST_F(PeopleStoreTest, TwoProgramsAtOnceSeeEachOtherAndNeverCollide)
 {
     PeopleStore first(book());
     PeopleStore second(book());
-    EXPECT_TRUE(second.list().value.empty());  // opened before there was a file
-    const Person ivan = first.add(P({15, 3, 1985}, "Иван", "Петров")).person;
-    EXPECT_EQ(Names(second.list().value), std::vector<std::string>{"Иван Петров"});
-    EXPECT_EQ(second.add(P({15, 3, 1985}, "Иван", "Петров")).status, AddStatus::AlreadyThere);
-    ASSERT_TRUE(second.remove(ivan.id).ok);
-    EXPECT_TRUE(first.list().value.empty());
+    EXPECT_TRUE(second.list()->empty());  // opened before there was a file
+    const Person ivan = first.add(P({15, 3, 1985}, "Иван", "Петров"))->person;
+    EXPECT_EQ(Names(second.list()), std::vector<std::string>{"Иван Петров"});
+    EXPECT_EQ(second.add(P({15, 3, 1985}, "Иван", "Петров"))->status, AddStatus::AlreadyThere);
+    ASSERT_TRUE(second.remove(ivan.id));
+    EXPECT_TRUE(first.list()->empty());
 
     // Both write at the same time.
     std::atomic<int> failures = 0;
     auto writer = [&failures](PeopleStore* store, int offset) {
         for (int i = 0; i < 100; ++i) {
-            const AddOutcome added = store->add(P({1 + i % 28, 1 + offset, 1990}, "Имя" + std::to_string(i), ""));
-            failures += added.status != AddStatus::Added;
+            const Result<Added> added = store->add(P({1 + i % 28, 1 + offset, 1990}, "Имя" + std::to_string(i), ""));
+            failures += !added || added->status != AddStatus::Added;
         }
     };
     std::thread a(writer, &first, 0);
@@ -491,7 +512,7 @@ TEST_F(PeopleStoreTest, TwoProgramsAtOnceSeeEachOtherAndNeverCollide)
     a.join();
     b.join();
     EXPECT_EQ(failures, 0);
-    EXPECT_EQ(first.list().value.size(), 200U);
+    EXPECT_EQ(first.list()->size(), 200U);
     EXPECT_EQ(raw(book(), "PRAGMA integrity_check"), "ok");
 
     // A lock held by another program for a moment is waited for.
@@ -504,13 +525,14 @@ TEST_F(PeopleStoreTest, TwoProgramsAtOnceSeeEachOtherAndNeverCollide)
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     });
     const auto start = std::chrono::steady_clock::now();
-    const AddOutcome waited = first.add(P({30, 6, 2000}, "Ждущий", ""));
+    const Result<Added> waited = first.add(P({30, 6, 2000}, "Ждущий", ""));
     release.join();
     sqlite3_close(other);
-    EXPECT_EQ(waited.status, AddStatus::Added) << waited.message;
+    ASSERT_TRUE(waited) << waited.reason();
+    EXPECT_EQ(waited->status, AddStatus::Added);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
-    EXPECT_EQ(second.search("ждущий").value.size(), 1U);
-    EXPECT_EQ(second.list().value.size(), 200U - 8U + 1U);  // 8 people were born on the 1st
+    EXPECT_EQ(second.search("ждущий")->size(), 1U);
+    EXPECT_EQ(second.list()->size(), 200U - 8U + 1U);  // 8 people were born on the 1st
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,12 +19,12 @@
 #include <deque>
 #include <functional>
 
+#include "core/people/people_book_path.h"
 #include "core/people/people_csv.h"
 #include "gui/people/people_commands.h"
 #include "gui/people/people_window.h"
 #include "gui/people/person_dialog.h"
 #include "gui/widgets/file_dialog.h"
-#include "platform/people_book_path.h"
 #include "platform/qt_conversions.h"
 
 #include "tests/gui/main/main_window_driver.h"
@@ -98,7 +99,7 @@ private:
             {0, {2, 2, 2002}, "", "", "Дочь", 0},
         };
         for (const Person& person : people)
-            QCOMPARE(store().add(person).status, AddStatus::Added);
+            QCOMPARE(store().add(person)->status, AddStatus::Added);
     }
     // The window manager makes a window active again when one over it closes; the offscreen
     // platform leaves that to the test.
@@ -122,6 +123,11 @@ private slots:
         // The whole home (settings and the book) in a temporary folder of the test's own.
         m_home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", QFile::encodeName(m_home->path()));
+        qunsetenv("XDG_DATA_HOME");
+        // The book stays where the window program always kept it.
+        QCOMPARE(bookFile(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     QStringLiteral("/Kestrow/Orbilune/people.db"));
         recordMessageBoxes();
         SetQuestionHandler([this](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
             m_questions.append(text);
@@ -186,7 +192,7 @@ private slots:
         QVERIFY(m_boxes.isEmpty());
         QVERIFY(m_questions.isEmpty());
         QVERIFY(QFile::exists(bookFile()));  // the folder and the file come with the first person
-        auto everyone = store().list().value;
+        auto everyone = *store().list();
         QCOMPARE(everyone.size(), std::size_t(1));
         QCOMPARE(ToQString(PersonLine(everyone[0])), QStringLiteral("Иван Петров, 15.03.1985"));
 
@@ -201,13 +207,13 @@ private slots:
             QTest::keyClick(Find<QLineEdit>(dialog, "EditNote"), Qt::Key_Return);
         });
         action("MenuRemember")->trigger();
-        QCOMPARE(store().search("дочь").value.size(), std::size_t(1));
+        QCOMPARE(store().search("дочь")->size(), std::size_t(1));
 
         // The note dialog cancelled: nothing saved.
         pickDate(3, 3, 2013);
         whenDialogOpens([](PersonDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         action("MenuRemember")->trigger();
-        QCOMPARE(store().list().value.size(), std::size_t(2));
+        QCOMPARE(store().list()->size(), std::size_t(2));
 
         // The same person again: no duplicate; asked about the note, and it is changed only on "Да".
         pickDate(15, 3, 1985);
@@ -224,8 +230,8 @@ private slots:
             Find<QPushButton>(dialog, "BSave")->click();
         });
         action("MenuRemember")->trigger();
-        QCOMPARE(store().list().value.size(), std::size_t(2));
-        QCOMPARE(store().findByName("Иван Петров").value.at(0).note, std::string("брат"));
+        QCOMPARE(store().list()->size(), std::size_t(2));
+        QCOMPARE(store().findByName("Иван Петров")->at(0).note, std::string("брат"));
 
         // Saved again with another note (the surname left out, so the note is asked for): "Заменить?".
         find<QLineEdit>("EditSurname")->clear();
@@ -239,8 +245,8 @@ private slots:
         QCOMPARE(m_questions.last(),
                  QStringLiteral("В книге уже есть Иван Петров, 15.03.1985, с заметкой «брат». "
                                 "Заменить ее на «старший брат»?"));
-        QCOMPARE(store().findByName("Иван Петров").value.at(0).note, std::string("старший брат"));
-        QCOMPARE(store().list().value.size(), std::size_t(2));
+        QCOMPARE(store().findByName("Иван Петров")->at(0).note, std::string("старший брат"));
+        QCOMPARE(store().list()->size(), std::size_t(2));
         QVERIFY(m_boxes.isEmpty());
     }
 
@@ -348,7 +354,7 @@ private slots:
         inBook<QPushButton>("BEdit")->click();
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY(m_boxes[0].text.contains(QStringLiteral("уже есть Иван Петров, 15.03.1985")));
-        QCOMPARE(store().list().value.size(), std::size_t(4));
+        QCOMPARE(store().list()->size(), std::size_t(4));
 
         // Delete asks first; "Нет" keeps the person.
         QVERIFY(!inBook<QPushButton>("BUndo")->isEnabled());
@@ -364,7 +370,7 @@ private slots:
         list()->setCurrentIndex(list()->model()->index(0, 0));  // Дочь
         inBook<QPushButton>("BDelete")->click();
         QCOMPARE(shown(), (Strings({"Анна Ёлкина", "Пётр Жуковский"})));
-        QCOMPARE(store().list().value.size(), std::size_t(2));
+        QCOMPARE(store().list()->size(), std::size_t(2));
         QVERIFY(inBook<QPushButton>("BUndo")->isEnabled());
         QCOMPARE(inBook<QPushButton>("BUndo")->text(), QStringLiteral("Отменить"));
         QVERIFY(inBook<QPushButton>("BUndo")->toolTip().contains(QStringLiteral("Дочь, 02.02.2002")));
@@ -400,7 +406,9 @@ private slots:
         m_chosenFile = folder + QStringLiteral("/нет такого.csv");
         inBook<QPushButton>("BImport")->click();
         QCOMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes[0].text.startsWith(QStringLiteral("Не удалось прочитать файл")));
+        QCOMPARE(m_boxes[0].text,
+                 QStringLiteral("Не удалось прочитать файл «%1»: нет такого файла. В книге ничего не изменилось.")
+                     .arg(m_chosenFile));
         m_chosenFile.clear();
         inBook<QPushButton>("BImport")->click();
         QCOMPARE(m_boxes.size(), 1);
@@ -418,7 +426,7 @@ private slots:
         QVERIFY(m_boxes[0].text.contains(QStringLiteral("Строка 3: такой даты нет: 31.02.2000.")));
         QVERIFY(m_boxes[0].text.contains(QStringLiteral("Строка 4: год 1800 вне списка лет (1900–2100).")));
         QVERIFY(m_boxes[0].text.contains(QStringLiteral("в книге ничего не изменилось")));
-        QCOMPARE(store().list().value.size(), std::size_t(4));
+        QCOMPARE(store().list()->size(), std::size_t(4));
 
         // A good file: quotes, commas, a line break, ё; one person is in the book with another note.
         write("good.csv",
@@ -434,7 +442,7 @@ private slots:
         QVERIFY(
             m_questions[0].startsWith(QStringLiteral("Людей из файла, у которых в книге записана другая заметка: 1.")));
         QCOMPARE(m_boxes[0].text, QStringLiteral("Из файла «good.csv» добавлено: 1 человек; заменено заметок: 1."));
-        QCOMPARE(store().findByName("Иван Петров").value.at(0).note, std::string("старший брат; \"Ваня\""));
+        QCOMPARE(store().findByName("Иван Петров")->at(0).note, std::string("старший брат; \"Ваня\""));
         QCOMPARE(shown().size(), 5);
         search()->setText(QStringLiteral("семен"));
         QCOMPARE(book()->currentPerson()->surname, std::string("Ёлкин, младший"));
@@ -447,7 +455,7 @@ private slots:
         QFile exported(m_chosenFile);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QByteArray bytes = exported.readAll();
-        QCOMPARE(bytes, QByteArray::fromStdString(FormatPeopleCsv(store().list().value)));
+        QCOMPARE(bytes, QByteArray::fromStdString(FormatPeopleCsv(*store().list())));
         const ParsedPeople back = ParsePeopleCsv(bytes.toStdString());
         QVERIFY(back.errors.empty());
         QCOMPARE(back.people.size(), std::size_t(5));
@@ -463,7 +471,7 @@ private slots:
         inBook<QPushButton>("BImport")->click();
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes[0].text, QStringLiteral("Из файла «Люди.csv» добавлено: 5 человек."));
-        QCOMPARE(QByteArray::fromStdString(FormatPeopleCsv(store().list().value)), bytes);
+        QCOMPARE(QByteArray::fromStdString(FormatPeopleCsv(*store().list())), bytes);
         book()->close();
     }
 
@@ -502,7 +510,7 @@ private slots:
         QCOMPARE(broken.size(), 1);
         pass(1, 1, 2000, QStringLiteral("Ян"), QStringLiteral("Ли"));
         action("MenuRemember")->trigger();
-        QCOMPARE(store().list().value.size(), std::size_t(1));
+        QCOMPARE(store().list()->size(), std::size_t(1));
     }
 
     void aReadOnlyFolderLeavesTheProgramWorking()

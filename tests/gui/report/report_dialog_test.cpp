@@ -329,7 +329,7 @@ private slots:
         create();
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages[0].contains(QStringLiteral("missing/report.html")));
-        QVERIFY(m_messages[0].contains(QStringLiteral("такой папки нет")));
+        QVERIFY(m_messages[0].contains(QStringLiteral("нет такой папки")));
         QVERIFY(QDir(m_folder->path()).isEmpty());
     }
 };
