@@ -1,53 +1,24 @@
-// Themes and their settings, and the auxiliary windows of the main window: the theme chooser,
-// About and Description. Settings live in QtTest's own folder, never in the user's.
+// The themes and their setting: every theme loads whole, the stored choice is used at the start
+// and written when one is applied, and a settings folder that cannot be written never stops the
+// program.
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTest>
-#include <QTextEdit>
-
-#include <memory>
 
 #include "gui/appearance/theme_dialog.h"
 #include "gui/appearance/themes.h"
-#include "gui/help/about_window.h"
-#include "gui/help/description_window.h"
-#include "gui/main/main_window.h"
-#include "gui/people/people_window.h"
-#include "gui/report/report_dialog.h"
-#include "gui/widgets/auxiliary_window.h"
-#include "gui/widgets/message_box.h"
-#include "tests/support/window_test_support.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 
-// Records the addresses the About window asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
-class AuxiliaryWindowsTest : public QObject {
+class ThemesTest : public QObject, protected testing::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> m_window;
-    QStringList m_messages;
-    UrlRecorder m_urls;
-
     QString settingsFile() const { return QSettings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune")).fileName(); }
     QVariant stored() const
     {
@@ -58,44 +29,22 @@ private:
         QSettings settings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune"));
         settings.setValue(QStringLiteral("SkinName"), name);
     }
-    void start()
-    {
-        m_window = std::make_unique<MainWindow>([] { return QDate(2026, 12, 12); });
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    template <typename T>
-    T* in(QWidget* parent, const char* name) const
-    {
-        return testing::Find<T>(parent, name);
-    }
-    QAction* action(const char* name) const { return in<QAction>(m_window.get(), name); }
+    void start() { open(QDate(2026, 12, 12)); }
     bool themed(const QString& theme) const
     {
         return !qApp->styleSheet().isEmpty() && qApp->styleSheet() == LoadTheme(theme).styleSheet;
     }
-    void applyInDialog(const QString& name)
+    void applyInDialog(const QString& name, const Where& where = Where::current())
     {
-        in<QComboBox>(m_window->themeDialog(), "CBSkin")->setEditText(name);
-        in<QPushButton>(m_window->themeDialog(), "BApply")->click();
+        in<QComboBox>(m_window->themeDialog(), "CBSkin", where)->setEditText(name);
+        in<QPushButton>(m_window->themeDialog(), "BApply", where)->click();
     }
 
 private slots:
-    void initTestCase()
-    {
-        testing::PrepareWindowTests();
-        SetMessageBoxHandler([this](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
-            m_messages.append(text);
-        });
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_urls, "open");
-    }
-
     void init()
     {
         QFile::remove(settingsFile());
-        m_messages.clear();
-        m_urls.opened.clear();
+        m_boxes.clear();
     }
 
     void cleanup()
@@ -188,7 +137,7 @@ private slots:
         QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
         QCOMPARE(stored().toString(), QStringLiteral("Мой"));
         QCOMPARE(m_window->currentTheme(), QStringLiteral("Мой"));
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_boxes.isEmpty());
 
         // The next start uses the stored choice.
         applyInDialog(QStringLiteral("DarkGlass"));
@@ -213,127 +162,11 @@ private slots:
         QVERIFY(m_window->isVisible());
         action("MenuSkins")->trigger();
         applyInDialog(QStringLiteral("Desert"));
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages[0].contains(QStringLiteral("Не удалось сохранить")));
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes[0].text.contains(QStringLiteral("Не удалось сохранить")));
         QVERIFY(themed(QStringLiteral("Desert")));  // the theme stays applied
-    }
-
-    void everyAuxiliaryWindowGivesTheMainWindowBack()
-    {
-        store(QStringLiteral("Neutral"));
-        start();
-        in<QPushButton>(m_window.get(), "BMain")->click();
-        struct Opening {
-            const char* action;
-            std::function<QWidget*()> window;
-            const char* exitButton;
-        };
-        const QList<Opening> openings = {
-            {"MenuReport", [this] { return static_cast<QWidget*>(m_window->reportDialog()); }, "BExit"},
-            {"MenuSkins", [this] { return static_cast<QWidget*>(m_window->themeDialog()); }, "BExit"},
-            {"MenuDes", [this] { return static_cast<QWidget*>(m_window->descriptionWindow()); }, "BExit"},
-            {"MenuAbout", [this] { return static_cast<QWidget*>(m_window->aboutWindow()); }, "OKButton"},
-            {"MenuPeopleList", [this] { return static_cast<QWidget*>(m_window->peopleWindow()); }, "BExit"},
-        };
-        for (const Opening& opening : openings) {
-            action(opening.action)->trigger();
-            QWidget* window = opening.window();
-            QVERIFY2(window->isVisible(), opening.action);
-            QVERIFY2(!m_window->takesInput(), opening.action);
-            QVERIFY2(window->isEnabled(), opening.action);
-            // Owned by the main window: the window manager keeps it in front, and it goes with it.
-            if (window->objectName() != QLatin1String("FormPeople"))
-                QVERIFY2(window->parentWidget() == m_window.get(), opening.action);
-            in<QPushButton>(window, opening.exitButton)->click();
-            QVERIFY2(!window->isVisible(), opening.action);
-            QVERIFY2(m_window->takesInput(), opening.action);
-
-            action(opening.action)->trigger();
-            window->close();  // Alt+F4 or the window manager
-            QVERIFY2(m_window->takesInput(), opening.action);
-        }
-        for (const char* popup : {"PSkin", "PDes", "PAbout"}) {
-            action(popup)->trigger();
-            QVERIFY2(!m_window->takesInput(), popup);
-            QApplication::activeModalWidget();
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w != m_window.get() && w->isVisible() && qobject_cast<AuxiliaryWindow*>(w))
-                    w->close();
-            }
-            QVERIFY2(m_window->takesInput(), popup);
-        }
-    }
-
-    // The auxiliary windows are made when first opened, not with the main window (which then
-    // appears sooner and takes less memory), and kept for the rest of the run.
-    void auxiliaryWindowsAreMadeWhenFirstOpenedAndKept()
-    {
-        start();
-        QVERIFY(m_window->findChildren<AuxiliaryWindow*>().isEmpty());
-        action("MenuDes")->trigger();
-        QCOMPARE(m_window->findChildren<AuxiliaryWindow*>().size(), 1);
-        QWidget* description = m_window->descriptionWindow();
-        QVERIFY(description->isVisible());
-        description->close();
-        action("MenuDes")->trigger();
-        QCOMPARE(static_cast<QWidget*>(m_window->descriptionWindow()), description);
-        QCOMPARE(m_window->findChildren<AuxiliaryWindow*>().size(), 1);
-        description->close();
-    }
-
-    void keyboard()
-    {
-        start();
-        QCOMPARE(action("MenuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(action("MenuDes")->shortcut(), QKeySequence(Qt::Key_F1));
-        QTest::keyClick(m_window.get(), Qt::Key_F1);
-        QVERIFY(m_window->descriptionWindow() && m_window->descriptionWindow()->isVisible());
-        m_window->descriptionWindow()->close();
-    }
-
-    void descriptionKeepsItsTabAndPlace()
-    {
-        start();
-        action("MenuDes")->trigger();
-        DescriptionWindow* des = m_window->descriptionWindow();
-        QCOMPARE(des->list()->count(), 16);
-        QCOMPARE(des->currentPage(), 0);
-        QCOMPARE(des->list()->item(13)->text(), QStringLiteral("Система Пифагора"));
-        // Every caption at once: the list shows all sixteen without scrolling.
-        QVERIFY(des->list()->visualItemRect(des->list()->item(15)).bottom() < des->list()->viewport()->height());
-        for (int i = 0; i < 16; ++i)
-            QVERIFY(!des->pageText(i)->toPlainText().isEmpty());
-        des->list()->setCurrentRow(13);
-        auto* text = des->pageText(13);
-        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() / 2);
-        const int scrolled = text->verticalScrollBar()->value();
-        QVERIFY(scrolled > 0);
-        in<QPushButton>(des, "BExit")->click();
-        action("PDes")->trigger();
-        QCOMPARE(des->currentPage(), 13);
-        QCOMPARE(text->verticalScrollBar()->value(), scrolled);
-        des->close();
-    }
-
-    void aboutLinksOpenThroughTheDesktop()
-    {
-        start();
-        action("MenuAbout")->trigger();
-        AboutWindow* about = m_window->aboutWindow();
-        QCOMPARE(in<QLabel>(about, "LProductName")->text(), QStringLiteral("Orbilune"));
-        QCOMPARE(in<QLabel>(about, "LVersion")->text(), QStringLiteral("Версия: 3.0"));
-        QCOMPARE(in<QLabel>(about, "LInfoSkin")->text(), QStringLiteral("Темы сделаны с применением Qt."));
-        QCOMPARE(in<QLabel>(about, "ProgramIcon")->pixmap().size(), QSize(217, 46));
-        for (const char* link : {"LSiteS", "LEMain", "LSiteA"})
-            QTest::mouseClick(in<QLabel>(about, link), Qt::LeftButton);
-        QCOMPARE(
-            m_urls.opened,
-            (QList<QUrl>{QUrl(kMakerSiteUrl), QUrl(QStringLiteral("mailto:") + kMakerEmail), QUrl(kToolkitSiteUrl)}));
-        QVERIFY(about->isVisible());
-        QVERIFY(!m_window->takesInput());
-        about->close();
     }
 };
 
-QTEST_MAIN(AuxiliaryWindowsTest)
-#include "auxiliary_windows_test.moc"
+QTEST_MAIN(ThemesTest)
+#include "themes_test.moc"

@@ -19,10 +19,11 @@
 #include "gui/appearance/themes.h"
 #include "gui/biorhythm/cycle_setting.h"
 #include "gui/widgets/settings_file.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 
-class ProgramStartTest : public QObject {
+class ProgramStartTest : public QObject, protected testing::WindowFixture {
     Q_OBJECT
 
 private slots:
