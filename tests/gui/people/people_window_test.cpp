@@ -22,6 +22,7 @@
 #include "gui/people/people_window.h"
 #include "gui/people/person_dialog.h"
 #include "gui/widgets/file_dialog.h"
+#include "gui/widgets/message_box.h"
 #include "platform/people_book_path.h"
 #include "platform/qt_conversions.h"
 
