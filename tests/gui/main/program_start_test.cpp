@@ -23,6 +23,8 @@
 
 using namespace orbilune;
 
+// On the fixture for its home: the programs started here inherit it and never touch the user's
+// settings.
 class ProgramStartTest : public QObject, protected testing::WindowFixture {
     Q_OBJECT
 
