@@ -6,9 +6,13 @@
 #include <QTest>
 
 #include "gui/main/main_window.h"
+#include "tests/support/window_test_support.h"
 
 class WindowBench : public QObject {
     Q_OBJECT
+
+    // The main window stores its theme at the first start: into a home of the bench's own.
+    const orbilune::testing::ScratchHome m_home;
 
 private slots:
     void bareWindow()

@@ -1,14 +1,12 @@
 // Screenshots of every window of the program in chosen themes, for looking at by eye:
 //   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] build/tests/orbilune_window_shots FOLDER [THEME...]
-// Without themes it takes the default, a dark and a warm one. Settings go to a scratch folder.
+// Without themes it takes the default, a dark and a warm one. Settings go to a scratch home.
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -40,8 +38,7 @@ int main(int argc, char** argv)
         std::fputs("usage: orbilune_window_shots FOLDER [THEME...]\n", stderr);
         return 2;
     }
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    const testing::ScratchHome home;
     testing::PrepareWindowTests();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
@@ -81,5 +78,6 @@ int main(int argc, char** argv)
             others[i]->close();
         }
     }
+    testing::ReleaseStandIns();
     return 0;
 }

@@ -9,18 +9,16 @@
 #include "core/biorhythm/biorhythm.h"
 #include "gui/biorhythm/biorhythm_chart.h"
 #include "gui/biorhythm/biorhythm_page.h"
-#include "tests/support/window_test_support.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 
 Q_DECLARE_METATYPE(orbilune::CivilDate)
 
-class BiorhythmChartTest : public QObject {
+class BiorhythmChartTest : public QObject, protected testing::WindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::PrepareWindowTests(); }
-
     void drawsThirtyOneDaysAroundTheChosenOne_data()
     {
         QTest::addColumn<CivilDate>("chosen");

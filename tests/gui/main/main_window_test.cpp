@@ -10,17 +10,15 @@
 #include "core/numerology/name_dictionary.h"
 #include "platform/qt_conversions.h"
 
-#include "tests/gui/main/main_window_driver.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 using namespace orbilune::testing;
 
-class MainWindowTest : public QObject, protected MainWindowDriver {
+class MainWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { recordMessageBoxes(); }
-
     void init()
     {
         m_boxes.clear();

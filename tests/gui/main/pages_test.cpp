@@ -16,17 +16,15 @@
 #include "gui/people/pair_dialog.h"
 #include "platform/qt_conversions.h"
 
-#include "tests/gui/main/main_window_driver.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 using namespace orbilune::testing;
 
-class PagesTest : public QObject, protected MainWindowDriver {
+class PagesTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { recordMessageBoxes(); }
-
     void init()
     {
         m_boxes.clear();

@@ -19,10 +19,13 @@
 #include "gui/appearance/themes.h"
 #include "gui/biorhythm/cycle_setting.h"
 #include "gui/widgets/settings_file.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 
-class ProgramStartTest : public QObject {
+// On the fixture for its home: the programs started here inherit it and never touch the user's
+// settings.
+class ProgramStartTest : public QObject, protected testing::WindowFixture {
     Q_OBJECT
 
 private slots:

@@ -1,6 +1,6 @@
 // The people book driven as a user drives it: saving the person in the controls, the book window
 // (search, open, edit, delete and undo, import and export), the recent people, and a restart. The
-// book lives in a temporary home of the test's own.
+// book lives in the fixture's home, emptied before every test.
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <unistd.h>
@@ -25,18 +24,18 @@
 #include "gui/people/people_window.h"
 #include "gui/people/person_dialog.h"
 #include "gui/widgets/file_dialog.h"
+#include "gui/widgets/message_box.h"
 #include "platform/qt_conversions.h"
 
-#include "tests/gui/main/main_window_driver.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 using namespace orbilune::testing;
 
-class PeopleWindowTest : public QObject, protected MainWindowDriver {
+class PeopleWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_home;
     std::deque<QMessageBox::StandardButton> m_answers;  // for the questions, in turn
     QStringList m_questions;
     QString m_chosenFile;
@@ -44,9 +43,9 @@ private:
     PeopleStore& store() { return m_window->peopleCommands()->store(); }
     PeopleWindow* book() { return m_window->peopleWindow(); }
     template <typename T>
-    T* inBook(const char* name)
+    T* inBook(const char* name, const Where& where = Where::current())
     {
-        return Find<T>(book(), name);
+        return Find<T>(book(), name, where);
     }
     QLineEdit* search() { return inBook<QLineEdit>("PeopleSearch"); }
     QTableView* list() { return inBook<QTableView>("PeopleList"); }
@@ -120,15 +119,10 @@ private:
 private slots:
     void initTestCase()
     {
-        // The whole home (settings and the book) in a temporary folder of the test's own.
-        m_home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", QFile::encodeName(m_home->path()));
-        qunsetenv("XDG_DATA_HOME");
         // The book stays where the window program always kept it.
         QCOMPARE(bookFile(),
                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                      QStringLiteral("/Kestrow/Orbilune/people.db"));
-        recordMessageBoxes();
         SetQuestionHandler([this](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
             m_questions.append(text);
             if (m_answers.empty())
@@ -143,9 +137,8 @@ private slots:
 
     void init()
     {
-        QVERIFY(QString::fromStdString(PeopleBookPath()).startsWith(m_home->path()));
-        QDir(m_home->path()).removeRecursively();
-        QDir().mkpath(m_home->path());
+        QVERIFY(QString::fromStdString(PeopleBookPath()).startsWith(m_home.path()));
+        m_home.empty();
         m_boxes.clear();
         m_questions.clear();
         m_answers.clear();
@@ -393,7 +386,7 @@ private slots:
     void importAndExport()
     {
         seed();
-        const QString folder = m_home->filePath(QStringLiteral("files"));
+        const QString folder = m_home.filePath(QStringLiteral("files"));
         QDir().mkpath(folder);
         auto write = [&folder](const char* name, const QByteArray& bytes) {
             QFile file(folder + QLatin1Char('/') + QString::fromUtf8(name));

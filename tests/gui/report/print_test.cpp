@@ -11,8 +11,8 @@
 #include "document/printed_report.h"
 #include "gui/report/report_dialog.h"
 #include "gui/widgets/print_dialog.h"
-#include "tests/gui/main/main_window_driver.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 using namespace orbilune::testing;
@@ -28,7 +28,7 @@ struct PrintJob {
 
 }  // namespace
 
-class PrintTest : public QObject, protected MainWindowDriver {
+class PrintTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
@@ -53,7 +53,6 @@ private:
 private slots:
     void initTestCase()
     {
-        recordMessageBoxes();
         SetPrintHandler([this](QWidget*, const PrintedReport& report, PrintMode mode) {
             m_jobs.append({mode, report.title(), report.content(), report.pdf()});
         });

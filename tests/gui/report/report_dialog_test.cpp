@@ -1,18 +1,12 @@
 // The report dialog driven through its controls, with the save dialog and the message boxes
 // answered by the test.
 
-#include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <memory>
 
@@ -20,31 +14,22 @@
 #include "core/compatibility/compatibility.h"
 #include "core/horoscope/sign_pictures.h"
 #include "core/report/report_writer.h"
-#include "gui/main/main_window.h"
 #include "gui/report/report_dialog.h"
 #include "gui/widgets/file_dialog.h"
-#include "gui/widgets/message_box.h"
 #include "tests/support/pdf_tools.h"
-#include "tests/support/window_test_support.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 
-class ReportDialogTest : public QObject {
+class ReportDialogTest : public QObject, protected testing::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_answer;  // what the save dialog returns; empty: cancelled
     QList<SaveRequest> m_requests;
-    QStringList m_messages;
 
     ReportDialog* dialog() const { return m_window->reportDialog(); }
-    template <typename T>
-    T* in(QWidget* parent, const char* name) const
-    {
-        return testing::Find<T>(parent, name);
-    }
     void check(const char* box) { in<QCheckBox>(dialog(), box)->setChecked(true); }
     void create() { QTest::mouseClick(in<QPushButton>(dialog(), "BCreate"), Qt::LeftButton); }
     void chooseText() { in<QRadioButton>(dialog(), "RadioTXT")->setChecked(true); }
@@ -70,10 +55,6 @@ private:
 private slots:
     void initTestCase()
     {
-        testing::PrepareWindowTests();
-        SetMessageBoxHandler([this](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
-            m_messages.append(text);
-        });
         SetSaveFileChooser([this](QWidget*, const SaveRequest& request) {
             m_requests.append(request);
             return m_answer;
@@ -85,13 +66,11 @@ private slots:
         m_folder = std::make_unique<QTemporaryDir>();
         m_answer.clear();
         m_requests.clear();
-        m_messages.clear();
-        m_window = std::make_unique<MainWindow>([] { return QDate(2026, 12, 12); });
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        testing::PickBirthDate(m_window.get(), {15, 3, 1985});
-        in<QLineEdit>(m_window.get(), "EditName")->setText(QStringLiteral("Иван"));
-        in<QLineEdit>(m_window.get(), "EditSurname")->setText(QStringLiteral("Петров"));
+        m_boxes.clear();
+        open(QDate(2026, 12, 12));
+        pickDate(15, 3, 1985);
+        find<QLineEdit>("EditName")->setText(QStringLiteral("Иван"));
+        find<QLineEdit>("EditSurname")->setText(QStringLiteral("Петров"));
     }
 
     void cleanup() { m_window.reset(); }
@@ -153,7 +132,8 @@ private slots:
         create();
         chooseText();
         create();
-        QCOMPARE(m_messages, (QStringList{QStringLiteral("Пункты не выбраны."), QStringLiteral("Пункты не выбраны.")}));
+        QCOMPARE(shownTexts(),
+                 (QStringList{QStringLiteral("Пункты не выбраны."), QStringLiteral("Пункты не выбраны.")}));
         QVERIFY(m_requests.isEmpty());
         QVERIFY(QDir(m_folder->path()).isEmpty());
     }
@@ -215,12 +195,12 @@ private slots:
         QVERIFY(dialog()->isVisible());  // the dialog stays open
 
         // A report named like the picture: refused with a message, nothing written.
-        m_messages.clear();
+        m_boxes.clear();
         QFile::remove(m_folder->filePath(QStringLiteral("Pisces.jpg")));
         m_answer = m_folder->filePath(QStringLiteral("Pisces.jpg"));
         create();
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages.first().contains(QStringLiteral("другим именем")));
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().text.contains(QStringLiteral("другим именем")));
         QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("Pisces.jpg"))));
     }
 
@@ -265,7 +245,7 @@ private slots:
         QTest::mouseClick(in<QPushButton>(dialog(), "BFlag"), Qt::LeftButton);
         m_answer = m_folder->filePath(QStringLiteral("Отчет.pdf"));
         create();
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_boxes.isEmpty());
         QCOMPARE(m_requests.size(), 1);
         QCOMPARE(m_requests[0].filter, QStringLiteral("pdf (*.pdf)"));
         QCOMPARE(m_requests[0].defaultSuffix, QStringLiteral("pdf"));
@@ -316,7 +296,7 @@ private slots:
         QCOMPARE(m_requests.size(), 1);
         QVERIFY(QDir(m_folder->path()).isEmpty());
         QVERIFY(dialog()->isVisible());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_boxes.isEmpty());
     }
 
     void failedWriteSaysWhyAndWritesNoPicture()
@@ -327,9 +307,9 @@ private slots:
         check("CBZod");
         m_answer = m_folder->filePath(QStringLiteral("missing/report.html"));
         create();
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages[0].contains(QStringLiteral("missing/report.html")));
-        QVERIFY(m_messages[0].contains(QStringLiteral("нет такой папки")));
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes[0].text.contains(QStringLiteral("missing/report.html")));
+        QVERIFY(m_boxes[0].text.contains(QStringLiteral("нет такой папки")));
         QVERIFY(QDir(m_folder->path()).isEmpty());
     }
 };

@@ -15,9 +15,8 @@
 #include "gui/appearance/themes.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
-#include "gui/main/main_window.h"
 #include "gui/report/report_dialog.h"
-#include "tests/support/window_test_support.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 
@@ -69,11 +68,11 @@ QStringList CutCaptions(QWidget* window)
 
 }  // namespace
 
-class WholeCaptionsTest : public QObject {
+class WholeCaptionsTest : public QObject, protected testing::WindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::PrepareWindowTests(); }
+    void cleanup() { m_window.reset(); }
 
     void everyCaptionFitsInEveryLook_data()
     {
@@ -85,21 +84,19 @@ private slots:
     void everyCaptionFitsInEveryLook()
     {
         QFETCH(QString, theme);
-        MainWindow window([] { return QDate(2026, 12, 13); });
-        ApplyTheme(theme);
-        window.show();
+        open(QDate(2026, 12, 13), theme);
         // The widest values the summary can hold.
-        testing::PickBirthDate(&window, {24, 6, 2000});
-        testing::Find<QLineEdit>(&window, "EditName")->setText(QStringLiteral("123"));
-        testing::Find<QPushButton>(&window, "BMain")->click();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QStringList cut = CutCaptions(&window);
-        window.openPage(Page::Biorhythms, PageOrigin::Button);
-        cut += CutCaptions(&window);
-        for (QWidget* other : {static_cast<QWidget*>(window.reportDialog()),
-                               static_cast<QWidget*>(window.themeDialog()),
-                               static_cast<QWidget*>(window.aboutWindow()),
-                               static_cast<QWidget*>(window.descriptionWindow())}) {
+        pickDate(24, 6, 2000);
+        find<QLineEdit>("EditName")->setText(QStringLiteral("123"));
+        find<QPushButton>("BMain")->click();
+        QCoreApplication::processEvents();  // the layouts take the new texts in
+        QStringList cut = CutCaptions(m_window.get());
+        m_window->openPage(Page::Biorhythms, PageOrigin::Button);
+        cut += CutCaptions(m_window.get());
+        for (QWidget* other : {static_cast<QWidget*>(m_window->reportDialog()),
+                               static_cast<QWidget*>(m_window->themeDialog()),
+                               static_cast<QWidget*>(m_window->aboutWindow()),
+                               static_cast<QWidget*>(m_window->descriptionWindow())}) {
             other->show();
             cut += CutCaptions(other);
             other->close();
@@ -109,11 +106,10 @@ private slots:
 
     void restylingKeepsTheFontsOfEveryControl()
     {
-        MainWindow window([] { return QDate(2026, 12, 13); });
-        window.show();
+        open(QDate(2026, 12, 13));
         auto sizes = [&] {
             QMap<QString, int> named;
-            for (QWidget* w : window.findChildren<QWidget*>()) {
+            for (QWidget* w : m_window->findChildren<QWidget*>()) {
                 if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
                     named.insert(w->objectName(), w->font().pixelSize());
             }

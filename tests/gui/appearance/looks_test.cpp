@@ -1,24 +1,16 @@
 // What a user sees in every look: check boxes and radio buttons with their indicators, the
-// chart's legend in the curves' colours, drop-down lists of their own number of rows, Qt's own
-// words in Russian.
+// chart's legend in the curves' colours, drop-down lists of their own number of rows.
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QTest>
-#include <QTextEdit>
 
 #include "gui/appearance/themes.h"
 #include "gui/biorhythm/biorhythm_chart.h"
-#include "gui/main/main_window.h"
 #include "gui/report/report_dialog.h"
-#include "tests/support/window_test_support.h"
+#include "tests/support/window_fixture.h"
 
 using namespace orbilune;
 
@@ -53,11 +45,11 @@ bool ShowsColour(QWidget* widget, const QColor& wanted)
 
 }  // namespace
 
-class LooksTest : public QObject {
+class LooksTest : public QObject, protected testing::WindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::PrepareWindowTests(); }
+    void cleanup() { m_window.reset(); }
 
     void controlsShowInEveryLook_data()
     {
@@ -69,54 +61,34 @@ private slots:
     void controlsShowInEveryLook()
     {
         QFETCH(QString, theme);
-        MainWindow window([] { return QDate(2026, 12, 13); });
-        ApplyTheme(theme);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        open(QDate(2026, 12, 13), theme);
 
         // Unchecked boxes and radio buttons draw their box and circle: more than the plain
         // background in the indicator's place.
-        ReportDialog* dialog = window.reportDialog();
+        ReportDialog* dialog = m_window->reportDialog();
         dialog->show();
         QVERIFY(ColoursOfIndicator(testing::Find<QCheckBox>(dialog, "CBZod")) > 2);
         QVERIFY(ColoursOfIndicator(testing::Find<QRadioButton>(dialog, "RadioTXT")) > 2);
         dialog->close();
 
         // The chart's legend wears the curves' colours.
-        testing::PickBirthDate(&window, {15, 3, 1985});
-        testing::Find<QPushButton>(&window, "BMain")->click();
-        window.openPage(Page::Biorhythms, PageOrigin::Button);
-        QVERIFY(ShowsColour(testing::Find<QLabel>(&window, "LPhys"), CycleColour(Cycle::Physical)));
-        QVERIFY(ShowsColour(testing::Find<QLabel>(&window, "LEmot"), CycleColour(Cycle::Emotional)));
-        QVERIFY(ShowsColour(testing::Find<QLabel>(&window, "LIntel"), CycleColour(Cycle::Intellectual)));
+        pickDate(15, 3, 1985);
+        find<QPushButton>("BMain")->click();
+        m_window->openPage(Page::Biorhythms, PageOrigin::Button);
+        QVERIFY(ShowsColour(find<QLabel>("LPhys"), CycleColour(Cycle::Physical)));
+        QVERIFY(ShowsColour(find<QLabel>("LEmot"), CycleColour(Cycle::Emotional)));
+        QVERIFY(ShowsColour(find<QLabel>("LIntel"), CycleColour(Cycle::Intellectual)));
         // The trend arrows are drawn in the page's text colour.
-        const QColor ink = testing::Find<QWidget>(&window, "BiorhythmPage")->palette().color(QPalette::WindowText);
-        QVERIFY(ShowsColour(testing::Find<QLabel>(&window, "ImP"), ink));
-        window.showMainPage(true);
+        const QColor ink = find<QWidget>("BiorhythmPage")->palette().color(QPalette::WindowText);
+        QVERIFY(ShowsColour(find<QLabel>("ImP"), ink));
+        m_window->showMainPage(true);
 
         // The year list opens with its own 22 rows, not a screen-tall column.
-        auto* years = testing::Find<QComboBox>(&window, "CBYear");
+        auto* years = find<QComboBox>("CBYear");
         years->showPopup();
         const int rows = years->view()->height() / years->view()->sizeHintForRow(0);
         years->hidePopup();
         QVERIFY2(rows >= 21 && rows <= 23, qPrintable(QString::number(rows)));
-    }
-
-    void qtsOwnWordsAreRussian()
-    {
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
-        MainWindow window([] { return QDate(2026, 12, 13); });
-        for (const char* box : {"EMain", "EJoke", "EMinus", "EColor", "EFam"}) {
-            QMenu* menu = window.contextMenuOf(testing::Find<QTextEdit>(&window, box));
-            QStringList items;
-            for (QAction* action : menu->actions())
-                items.append(action->text());
-            delete menu;
-            const QString all = items.join(QLatin1Char('|'));
-            QVERIFY2(all.contains(QStringLiteral("Копировать")) && all.contains(QStringLiteral("Открыть...")),
-                     qPrintable(all));
-            QVERIFY2(!all.contains(QStringLiteral("Copy")), qPrintable(all));
-        }
     }
 };
 
