@@ -14,6 +14,7 @@
 #include "cli/modules.h"
 #include "cli/numeric_locale.h"
 #include "cli/terminal_text.h"
+#include "core/base/typed_text.h"
 #include "core/base/utf8.h"
 #include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
@@ -173,9 +174,20 @@ CivilDate BirthDateArgument(const std::string& value)
     return *date;
 }
 
-// The first name of --name and --partner-name, no longer than the window's field allows.
+// A surname of --surname and --partner-surname: one line of UTF-8, as the window's field holds.
+std::string SurnameArgument(const std::string& value)
+{
+    if (const NameTextFault fault = NameTextFaultOf(value); fault != NameTextFault::None)
+        throw BadArgument{"фамилия " + QuotedValue(value) + " " + std::string(NameTextFaultReason(fault))};
+    return value;
+}
+
+// The first name of --name and --partner-name: one line of UTF-8, no longer than the window's
+// field allows.
 std::string FirstNameArgument(const std::string& value)
 {
+    if (const NameTextFault fault = NameTextFaultOf(value); fault != NameTextFault::None)
+        throw BadArgument{"имя " + QuotedValue(value) + " " + std::string(NameTextFaultReason(fault))};
     if (Utf8Length(value) > static_cast<std::size_t>(kFirstNameMaxLength))
         throw BadArgument{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
     return value;
@@ -363,7 +375,7 @@ int Run(const std::vector<std::string>& args)
         } else if (option == "--name") {
             name = FirstNameArgument(value);
         } else if (option == "--surname") {
-            surname = value;
+            surname = SurnameArgument(value);
         } else if (option == "--person") {
             person = value;
         } else if (option == "--partner-birth") {
@@ -371,7 +383,7 @@ int Run(const std::vector<std::string>& args)
         } else if (option == "--partner-name") {
             partnerName = FirstNameArgument(value);
         } else if (option == "--partner-surname") {
-            partnerSurname = value;
+            partnerSurname = SurnameArgument(value);
         } else if (option == "--format") {
             if (value == "html")
                 format = ReportFormat::Html;
@@ -428,6 +440,7 @@ int Run(const std::vector<std::string>& args)
     const ComparedPerson first{*birth, name, surname};
     const ComparedPerson second{partnerBirth.value_or(CivilDate{}), partnerName, partnerSurname};
     ReportContext context{name, surname, *today, separator, cycles};
+    context.toWindows1251 = output.has_value();
     if (partnerBirth) {
         context.first = &first;
         context.second = &second;
@@ -454,6 +467,8 @@ int Run(const std::vector<std::string>& args)
     if (output) {
         if (const WriteOutcome written = WriteReportFile(*output, parts); !written.ok)
             return Fail(written.message);
+        if (!parts.replaced.empty())
+            std::cerr << "orbilune-report: " << ShownOnTerminal(ReplacementNotice(parts.replaced)) << '\n';
     } else {
         std::cout << parts.whole();
         std::cout.flush();

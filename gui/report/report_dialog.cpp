@@ -134,6 +134,7 @@ std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
     const std::string surname = m_source.surname().toStdString();
     const std::string separator = LocaleDecimalSeparator();
     ReportContext context{name, surname, ToCivil(m_source.today()), separator, m_source.cycles()};
+    context.toWindows1251 = true;  // HTML and text are saved in Windows-1251 only
     const auto pair = m_source.comparedPair ? m_source.comparedPair() : std::nullopt;
     if (pair) {
         context.first = &pair->first;
@@ -193,13 +194,17 @@ void ReportDialog::createReport()
     } else {
         outcome = WriteReportFile(file, *composed->parts);
     }
-    if (outcome.ok) {
+    const bool saved = outcome.ok;
+    if (saved) {
         m_lastFolder = QFileInfo(path).absolutePath();
         if (writesPicture && !picture.folder.empty())
             outcome = ExportSignPicture(composed->zodiacIndex, picture.folder);
     }
     if (!outcome.ok)
         ShowMessageBox(this, windowTitle(), ToQString(outcome.message), QMessageBox::Ok, QMessageBox::Warning);
+    // A saved report tells which typed characters its text had to replace.
+    if (saved && composed->parts && !composed->parts->replaced.empty())
+        ShowMessageBox(this, windowTitle(), ToQString(ReplacementNotice(composed->parts->replaced)));
 }
 
 void ReportDialog::printReport(PrintMode mode)

@@ -432,7 +432,9 @@ TEST_F(OrbiluneReport, CompatibilityWithAPartner)
     const ComparedPerson ivan{{15, 3, 1985}, "Иван", "Петров"};
     const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
     const std::string page = CompatibilityPageText(ComposeCompatibility(ivan, maria, CycleSet::Program, "."));
-    EXPECT_NE(run.out.find("Совместимость: " + page + "\n\n"), std::string::npos) << run.out;
+    // The section's caption is the page's one caption, followed by the people.
+    EXPECT_NE(run.out.find("\nОписания: \n" + page + "\n\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Совместимость: Совместимость"), std::string::npos) << run.out;
 
     // Without a partner the section is asked for in vain; "all" simply leaves it out.
     EXPECT_EQ(report({"--birth", "15.03.1985", "--sections", "compatibility"}).status, 2);

@@ -303,7 +303,7 @@ private slots:
         create();
         const std::string page = CompatibilityPageText(ComposeCompatibility(ivan, maria, CycleSet::Program, ","));
         QCOMPARE(read(QStringLiteral("pair.txt")),
-                 QByteArray::fromStdString(EncodeWindows1251("\nОписания: \nСовместимость: " + page + "\n\n").bytes));
+                 QByteArray::fromStdString(EncodeWindows1251("\nОписания: \n" + page + "\n\n").bytes));
     }
 
     void cancelWritesNothing()
