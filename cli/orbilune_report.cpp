@@ -208,6 +208,7 @@ int Run(const std::vector<std::string>& args)
     const ComparedPerson first{*birth, name, surname};
     const ComparedPerson second{partnerBirth.value_or(CivilDate{}), partnerName, partnerSurname};
     ReportContext context{name, surname, *today, separator, cycles};
+    context.toWindows1251 = output.has_value();
     if (partnerBirth) {
         context.first = &first;
         context.second = &second;
@@ -234,6 +235,8 @@ int Run(const std::vector<std::string>& args)
     if (output) {
         if (const Result<> written = WriteReportFile(*output, parts); !written)
             return Fail(written.reason());
+        if (!parts.replaced.empty())
+            std::cerr << "orbilune-report: " << ShownOnTerminal(ReplacementNotice(parts.replaced)) << '\n';
     } else {
         std::cout << parts.whole();
         std::cout.flush();

@@ -4,6 +4,7 @@
 
 #include "cli/terminal_text.h"
 #include "core/base/name_length.h"
+#include "core/base/typed_text.h"
 #include "core/base/utf8.h"
 #include "core/people/person.h"
 
@@ -50,9 +51,20 @@ Result<CivilDate> BirthDate(const std::string& value)
     return *date;
 }
 
-// The first name of --name and --partner-name, no longer than the window's field allows.
+// A surname of --surname and --partner-surname: one line of UTF-8, as the window's field holds.
+Result<std::string> Surname(const std::string& value)
+{
+    if (const NameTextFault fault = NameTextFaultOf(value); fault != NameTextFault::None)
+        return Failed{"фамилия " + QuotedValue(value) + " " + std::string(NameTextFaultReason(fault))};
+    return value;
+}
+
+// The first name of --name and --partner-name: one line of UTF-8, no longer than the window's
+// field allows.
 Result<std::string> FirstName(const std::string& value)
 {
+    if (const NameTextFault fault = NameTextFaultOf(value); fault != NameTextFault::None)
+        return Failed{"имя " + QuotedValue(value) + " " + std::string(NameTextFaultReason(fault))};
     if (Utf8Length(value) > static_cast<std::size_t>(kFirstNameMaxLength))
         return Failed{"имя длиннее " + std::to_string(kFirstNameMaxLength) + " знаков"};
     return value;
@@ -119,10 +131,11 @@ Result<> Apply(const std::string& option, const std::string& value, ReportReques
         if (!name)
             return Failed{name.reason()};
         (option == "--name" ? request.name : request.partnerName) = std::move(*name);
-    } else if (option == "--surname") {
-        request.surname = value;
-    } else if (option == "--partner-surname") {
-        request.partnerSurname = value;
+    } else if (option == "--surname" || option == "--partner-surname") {
+        Result<std::string> surname = Surname(value);
+        if (!surname)
+            return Failed{surname.reason()};
+        (option == "--surname" ? request.surname : request.partnerSurname) = std::move(*surname);
     } else if (option == "--person") {
         // A blank name would match everyone in the book as "similar": the whole book listed.
         if (FoldText(value).empty())

@@ -204,6 +204,8 @@ private:
         const QTextCharFormat body = CharFormat(Font(true, 10.5));
         if (!article.lead.empty())
             paragraphs(ToQString(article.lead), body);
+        if (!article.typed.empty())
+            paragraphs(ToQString(article.typed), body, true);
         if (article.notice)
             paragraphs(ToQString(article.text), CharFormat(Font(true, 10.5, false, true)), true);
         else

@@ -35,13 +35,15 @@ int ByteOf(char32_t c)
 
 }  // namespace
 
+bool InWindows1251(char32_t c) { return ByteOf(c) >= 0; }
+
 std::string Windows1251Result::errorMessage() const
 {
     if (!failed)
         return {};
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(badCharacter));
-    std::string message = "Символ ";
+    std::string message = "символ ";
     if (badCharacter != kReplacementCharacter && badCharacter >= 0x20) {
         message += "\"";
         AppendUtf8(message, badCharacter);
@@ -51,7 +53,7 @@ std::string Windows1251Result::errorMessage() const
     } else {
         message += code;
     }
-    message += " нельзя записать в кодировке Windows-1251.";
+    message += " нельзя записать в кодировке Windows-1251";
     return message;
 }
 

@@ -147,7 +147,7 @@ Compatibility ComposeCompatibility(const ComparedPerson& a, const ComparedPerson
                                    std::string_view separator)
 {
     Compatibility c;
-    c.title = "Совместимость: " + Who(a) + " – " + Who(b);
+    c.people = Who(a) + " – " + Who(b);
 
     const Article signs = SplitArticle(
         ZodiacPairArticle(ZodiacIndexOf(a.birth.day, a.birth.month), ZodiacIndexOf(b.birth.day, b.birth.month)));
@@ -184,15 +184,22 @@ Compatibility ComposeCompatibility(const ComparedPerson& a, const ComparedPerson
     return c;
 }
 
+std::string CompatibilityPartsText(const Compatibility& c)
+{
+    std::string text;
+    for (const CompatibilityPart& part : c.parts) {
+        if (!text.empty())
+            text += "\n\n";
+        text += part.heading + "\n" + part.verdict;
+        if (!part.text.empty())
+            text += "\n" + part.text;
+    }
+    return text;
+}
+
 std::string CompatibilityPageText(const Compatibility& c)
 {
-    std::string page = c.title;
-    for (const CompatibilityPart& part : c.parts) {
-        page += "\n\n" + part.heading + "\n" + part.verdict;
-        if (!part.text.empty())
-            page += "\n" + part.text;
-    }
-    return page;
+    return std::string(kCompatibilityCaption) + ": " + c.people + "\n\n" + CompatibilityPartsText(c);
 }
 
 }  // namespace orbilune

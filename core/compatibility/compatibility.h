@@ -56,14 +56,22 @@ struct CompatibilityPart {
     std::string text;
 };
 struct Compatibility {
-    std::string title;  // the two people, names and birth dates
+    // The two people, names as typed and birth dates: "Анна, 01.01.1990 – 15.03.1985". The user's
+    // own text, which every format writes as text; it carries no caption of its own.
+    std::string people;
     std::array<CompatibilityPart, 4> parts;
 };
 Compatibility ComposeCompatibility(const ComparedPerson& a, const ComparedPerson& b, CycleSet cycles,
                                    std::string_view decimalSeparator);
 
-// The whole page as the window shows it: the title, then the parts, each heading, verdict and
-// text, with an empty line between parts.
+// What the page and the report section are called.
+inline constexpr std::string_view kCompatibilityCaption = "Совместимость";
+
+// The parts, each heading, verdict and text, with an empty line between parts.
+std::string CompatibilityPartsText(const Compatibility& compatibility);
+
+// The whole page as the window shows it, where nothing else names it: the caption and the
+// people on the first line ("Совместимость: Анна, … – …"), an empty line, then the parts.
 std::string CompatibilityPageText(const Compatibility& compatibility);
 
 }  // namespace orbilune

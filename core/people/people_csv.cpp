@@ -32,36 +32,19 @@ void AppendField(std::string& out, std::string_view field)
     out += '"';
 }
 
-// The line of the first byte that is not UTF-8, or 0 when the text is UTF-8 throughout.
-int FirstLineNotUtf8(std::string_view text)
-{
-    int line = 1;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '\n') {
-            const std::string_view piece = text.substr(start, i - start);
-            // A line decodes to replacement characters only where its bytes are malformed, unless it
-            // holds the character itself.
-            std::size_t expected = 0;
-            for (std::size_t at = piece.find("\xEF\xBF\xBD"); at != std::string_view::npos;
-                 at = piece.find("\xEF\xBF\xBD", at + 3))
-                ++expected;
-            std::size_t found = 0;
-            for (char32_t c : DecodeUtf8(piece))
-                found += c == kReplacementCharacter;
-            if (found != expected)
-                return line;
-            ++line;
-            start = i + 1;
-        }
-    }
-    return 0;
-}
-
 struct Record {
     int line = 0;
     std::vector<std::string> fields;
+
+    // Bytes that are not UTF-8 never hold a separator, a quote or a line break, so the record is
+    // split right even then; only its fields are unusable.
+    bool utf8() const
+    {
+        return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return IsValidUtf8(f); });
+    }
 };
+
+constexpr std::string_view kNotUtf8 = "текст не в кодировке UTF-8; сохраните файл в UTF-8";
 
 // Splits the text into records; a quote left open is reported in `errors`.
 std::vector<Record> SplitRecords(std::string_view text, char separator, std::vector<CsvRowError>& errors)
@@ -172,11 +155,6 @@ ParsedPeople ParsePeopleCsv(std::string_view text)
     ParsedPeople parsed;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    if (const int line = FirstLineNotUtf8(text); line != 0) {
-        parsed.errors.push_back({line, "текст не в кодировке UTF-8; сохраните файл в UTF-8"});
-        return parsed;
-    }
-
     // The header tells the separator: a spreadsheet of a Russian desktop writes semicolons.
     const std::size_t headerStart = std::min(text.find_first_not_of(" \t\r\n"), text.size());
     const std::string_view firstLine = text.substr(headerStart, text.find('\n', headerStart) - headerStart);
@@ -184,6 +162,11 @@ ParsedPeople ParsePeopleCsv(std::string_view text)
         firstLine.find(';') != std::string_view::npos && firstLine.find(',') == std::string_view::npos ? ';' : ',';
     std::vector<Record> records = SplitRecords(text, separator, parsed.errors);
 
+    // A header that is not UTF-8 means a file in another encoding: that is the one thing to say.
+    if (!records.empty() && !records[0].utf8()) {
+        parsed.errors = {{records[0].line, std::string(kNotUtf8)}};
+        return parsed;
+    }
     const std::array<std::string, kColumns> header = {"дата", "имя", "фамилия", "заметка"};
     bool headerFound = false;
     if (!records.empty() && records[0].fields.size() == kColumns) {
@@ -200,6 +183,10 @@ ParsedPeople ParsePeopleCsv(std::string_view text)
 
     for (std::size_t r = 1; r < records.size(); ++r) {
         const Record& record = records[r];
+        if (!record.utf8()) {
+            parsed.errors.push_back({record.line, std::string(kNotUtf8)});
+            continue;
+        }
         if (record.fields.size() != kColumns) {
             parsed.errors.push_back(
                 {record.line, FieldCount(record.fields.size()) + " вместо " + std::to_string(kColumns)});
@@ -221,6 +208,10 @@ ParsedPeople ParsePeopleCsv(std::string_view text)
         }
         parsed.people.push_back(std::move(person));
     }
+    // A quote left open is found while splitting, before the rows are read: the list goes by line.
+    std::stable_sort(parsed.errors.begin(), parsed.errors.end(), [](const CsvRowError& a, const CsvRowError& b) {
+        return a.line < b.line;
+    });
     return parsed;
 }
 

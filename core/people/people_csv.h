@@ -32,9 +32,9 @@ struct ParsedPeople {
 
 // Reads a table file written by FormatPeopleCsv or by a spreadsheet: a byte order mark, CRLF or LF
 // line ends, and semicolons instead of commas (as the header shows) are taken too; blank lines are
-// skipped. A row with another number of fields, a malformed or missing date, a year outside the
-// birth years or a first name longer than kFirstNameMaxLength is an error; so are text that is not
-// UTF-8, a missing header and a quote left open.
+// skipped. A row with another number of fields, bytes that are not UTF-8, a malformed or missing
+// date, or a person PersonProblem refuses (a control character in a name among them) is an error;
+// so are a missing header (or one not in UTF-8) and a quote left open. Errors come in line order.
 ParsedPeople ParsePeopleCsv(std::string_view text);
 
 }  // namespace orbilune

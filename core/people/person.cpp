@@ -1,6 +1,7 @@
 #include "core/people/person.h"
 
 #include "core/base/name_length.h"
+#include "core/base/typed_text.h"
 #include "core/base/utf8.h"
 
 namespace orbilune {
@@ -104,6 +105,10 @@ std::string PersonProblem(const Person& person)
                "–" + std::to_string(kLastBirthYear) + ")";
     if (!IsValidDate(person.birth))
         return "такой даты нет: " + FormatDate(person.birth);
+    if (const NameTextFault fault = NameTextFaultOf(person.name); fault != NameTextFault::None)
+        return "имя " + std::string(NameTextFaultReason(fault));
+    if (const NameTextFault fault = NameTextFaultOf(person.surname); fault != NameTextFault::None)
+        return "фамилия " + std::string(NameTextFaultReason(fault));
     if (Utf8Length(person.name) > static_cast<std::size_t>(kFirstNameMaxLength))
         return "имя «" + person.name + "» длиннее " + std::to_string(kFirstNameMaxLength) + " знаков";
     return {};

@@ -34,7 +34,8 @@ Person Normalized(Person person);
 std::optional<CivilDate> ParseDateText(std::string_view text);
 
 // Why the book cannot take the person (a date that does not exist, a year outside the birth years,
-// a first name longer than kFirstNameMaxLength), in Russian; empty when it can.
+// a name or surname that is not one line of UTF-8, a first name longer than kFirstNameMaxLength),
+// in Russian; empty when it can. The note may hold line breaks.
 std::string PersonProblem(const Person& person);
 
 // How the person is named in lists and menus: "Иван Петров", the note's first line for a person

@@ -81,7 +81,7 @@ std::vector<BiorhythmRow> BiorhythmRows(BirthProfile& p, const CivilDate& today,
 std::optional<ReportArticle> Article(ReportSection section, BirthProfile& p, const ReportContext& c)
 {
     auto plain = [section](std::string_view heading, string text) {
-        return ReportArticle{section, string(heading), {}, std::move(text), false, {}};
+        return ReportArticle{section, string(heading), {}, {}, std::move(text), false, {}};
     };
     switch (section) {
     case ReportSection::Zodiac: return plain("Зодиакальный", string(ZodiacArticles(p.zodiacIndex)));
@@ -118,8 +118,7 @@ std::optional<ReportArticle> Article(ReportSection section, BirthProfile& p, con
     case ReportSection::Compatibility:
         if (c.first == nullptr || c.second == nullptr)
             break;
-        return plain("Совместимость",
-                     CompatibilityPageText(ComposeCompatibility(*c.first, *c.second, c.cycles, c.decimalSeparator)));
+        return CompatibilityArticle(*c.first, *c.second, c.cycles, c.decimalSeparator);
     case ReportSection::Faults:
     case ReportSection::Rakes:
     case ReportSection::Colours:
@@ -156,6 +155,19 @@ ReportContent ComposeReportContent(ReportFormat format, const ReportSelection& s
             content.articles.push_back(std::move(*article));
     }
     return content;
+}
+
+ReportArticle CompatibilityArticle(const ComparedPerson& first, const ComparedPerson& second, CycleSet cycles,
+                                   std::string_view sep)
+{
+    const Compatibility compatibility = ComposeCompatibility(first, second, cycles, sep);
+    return ReportArticle{ReportSection::Compatibility,
+                         string(kCompatibilityCaption),
+                         {},
+                         compatibility.people,
+                         CompatibilityPartsText(compatibility),
+                         false,
+                         {}};
 }
 
 BiorhythmRowCells BiorhythmCells(const BiorhythmRow& row, std::string_view sep)

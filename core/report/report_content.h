@@ -26,6 +26,9 @@ struct ReportContext {
     // Two people whose compatibility the report gives (both or neither).
     const ComparedPerson* first = nullptr;
     const ComparedPerson* second = nullptr;
+    // The HTML or text report goes into a Windows-1251 file: the user's own text is fitted to it
+    // (see ComposeHtmlReport and ComposeTextReport). Without it the report stays in UTF-8.
+    bool toWindows1251 = false;
 };
 
 // One line of the general information: the label as written ("Знак зодиака: ") and the value.
@@ -46,6 +49,8 @@ struct ReportArticle {
     ReportSection section;
     std::string heading;             // "Зодиакальный", without the colon
     std::string lead;                // the name's dictionary entry, empty when no name is typed
+    std::string typed;               // the user's own text opening the reading: the two people
+                                     // compared. Always written as text, never as markup
     std::string text;                // the reading, lines broken by LF; or a notice
     bool notice = false;             // `text` says why there is no reading ("Имя не введено")
     std::vector<BiorhythmRow> rows;  // the biorhythms: the days of today's month
@@ -71,6 +76,11 @@ struct ReportContent {
 // имени", the others work the sum out from the names as they are now and call it by its page.
 ReportContent ComposeReportContent(ReportFormat format, const ReportSelection& selection, BirthProfile& profile,
                                    const ReportContext& context);
+
+// The compatibility of two people as a report section: its caption, the people as typed, and the
+// parts.
+ReportArticle CompatibilityArticle(const ComparedPerson& first, const ComparedPerson& second, CycleSet cycles,
+                                   std::string_view decimalSeparator);
 
 // A biorhythm row in words: its date ("15.3.2026"), the days lived, and for each cycle its
 // percent with the trend ("63,1% (повышение)").

@@ -1,5 +1,6 @@
 #include "core/report/report_writer.h"
 
+#include "core/base/typed_text.h"
 #include "core/horoscope/sign_pictures.h"
 
 namespace orbilune {
@@ -83,6 +84,16 @@ ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const R
             for (const BiorhythmRow& row : a.rows)
                 out += BiorhythmRowText(row, content.decimalSeparator, "\n") + "\n";
             break;
+        case ReportSection::Compatibility: {  // the people on the heading's line
+            string people = a.typed;
+            if (c.toWindows1251) {
+                Windows1251Fit fit = FitToWindows1251(a.typed);
+                people = std::move(fit.text);
+                MergeReplacements(parts.replaced, fit.replaced);
+            }
+            out += a.heading + ": " + people + "\n\n" + a.text + "\n\n";
+            break;
+        }
         default: out += a.heading + ": " + a.text + "\n\n"; break;
         }
     }
@@ -114,6 +125,10 @@ ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const R
                 out += "<tr>\n" + string(kHtmlContentCell) + BiorhythmRowText(row, content.decimalSeparator, "<br>") +
                        "</td>\n</tr>";
             out += "</table><br>\n";
+            break;
+        case ReportSection::Compatibility:
+            out +=
+                HtmlSection(a.heading, TypedTextAsHtml(a.typed, c.toWindows1251) + "<br><br>" + HtmlLineBreaks(a.text));
             break;
         default: out += HtmlSection(a.heading, a.notice ? a.text : HtmlLineBreaks(a.text)); break;
         }

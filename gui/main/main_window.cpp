@@ -353,9 +353,17 @@ void MainWindow::printShownPage()
     content.surname = m_ui.surname->text().toStdString();
     content.birth = m_profile.birthDate();
     content.zodiacIndex = m_profile.zodiacIndex;
-    ReportArticle page{SectionOf(m_textPage), std::string(CommandOf(m_textPage).buttonCaption), {}, {}, false, {}};
-    page.text = m_ui.page->toPlainText().toStdString();
-    content.articles.push_back(std::move(page));
+    if (m_textPage == Page::Compatibility && m_compared) {
+        // Under its heading, as the report gives it: the page's own first line would repeat the
+        // caption.
+        content.articles.push_back(
+            CompatibilityArticle(m_compared->first, m_compared->second, m_cycles, LocaleDecimalSeparator()));
+    } else {
+        ReportArticle page{
+            SectionOf(m_textPage), std::string(CommandOf(m_textPage).buttonCaption), {}, {}, {}, false, {}};
+        page.text = m_ui.page->toPlainText().toStdString();
+        content.articles.push_back(std::move(page));
+    }
     PrintReport(this, PrintedReport(std::move(content)), PrintMode::Print);
 }
 

@@ -135,6 +135,7 @@ std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
     const std::string surname = m_source.surname().toStdString();
     const std::string separator = LocaleDecimalSeparator();
     ReportContext context{name, surname, ToCivil(m_source.today()), separator, m_source.cycles()};
+    context.toWindows1251 = true;  // HTML and text are saved in Windows-1251 only
     const auto pair = m_source.comparedPair ? m_source.comparedPair() : std::nullopt;
     if (pair) {
         context.first = &pair->first;
@@ -194,13 +195,17 @@ void ReportDialog::createReport()
     } else {
         written = WriteReportFile(file, *composed->parts);
     }
-    if (written) {
+    const bool saved = written.ok();
+    if (saved) {
         m_lastFolder = QFileInfo(path).absolutePath();
         if (writesPicture && !picture.folder.empty())
             written = ExportSignPicture(composed->zodiacIndex, picture.folder);
     }
     if (!written)
         ShowMessageBox(this, windowTitle(), ToQString(written.reason()), QMessageBox::Ok, QMessageBox::Warning);
+    // A saved report tells which typed characters its text had to replace.
+    if (saved && composed->parts && !composed->parts->replaced.empty())
+        ShowMessageBox(this, windowTitle(), ToQString(ReplacementNotice(composed->parts->replaced)));
 }
 
 void ReportDialog::printReport(PrintMode mode)

@@ -275,6 +275,70 @@ TEST_F(OrbiluneReport, BadValuesAreQuotedWithControlsAndBadBytesShown)
     EXPECT_NE(longSection.err.find("…\""), std::string::npos);
 }
 
+TEST_F(OrbiluneReport, NamesThatAreNotOneLineOfUtf8AreRefusedWhereTheyAreTyped)
+{
+    const struct {
+        std::string option;
+        std::string value;
+        std::string message;
+    } cases[] = {
+        {"--name", "\xff", "имя \"\\xFF\" не в кодировке UTF-8"},
+        {"--surname", "Пе\xD0", "фамилия \"Пе\\xD0\" не в кодировке UTF-8"},
+        {"--partner-name", "Ив\nан", "имя \"Ив\\nан\" содержит управляющий символ"},
+        {"--partner-surname", "Ли\tКим", "фамилия \"Ли\\tКим\" содержит управляющий символ"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = report({"--birth", "1.1.1990", "--partner-birth", "1.1.1991", c.option, c.value});
+        EXPECT_EQ(run.status, 2) << c.option;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find("orbilune-report: " + c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST_F(OrbiluneReport, ForeignLettersInNamesAreKeptOrReplacedWithANotice)
+{
+    const std::vector<std::string> pair = {"--birth",
+                                           "15.03.1985",
+                                           "--name",
+                                           "Пе&<тр>\"",
+                                           "--partner-birth",
+                                           "1.1.1990",
+                                           "--partner-name",
+                                           "José",
+                                           "--partner-surname",
+                                           "漢",
+                                           "--sections",
+                                           "compatibility"};
+    auto with = [&pair](std::vector<std::string> more) {
+        more.insert(more.begin(), pair.begin(), pair.end());
+        return more;
+    };
+    // The HTML file keeps every letter and says nothing.
+    const Outcome html = report(with({"--output", "m.html"}));
+    ASSERT_EQ(html.status, 0) << html.err;
+    EXPECT_EQ(html.err, "");
+    const std::string page = DecodeWindows1251(Read(m_folder / "m.html"));
+    EXPECT_NE(page.find(">\nПе&amp;&lt;тр&gt;&quot;, 15.03.1985 – Jos&#233; &#28450;, 01.01.1990<br>"),
+              std::string::npos)
+        << page;
+
+    // The text file gets the nearest letters; the user is told which, once, and all went well.
+    const Outcome text = report(with({"--format", "text", "--output", "m.txt"}));
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err,
+              "orbilune-report: В кодировке Windows-1251 нет некоторых знаков имен, в файле они заменены: é → e, "
+              "漢 → ?.\n");
+    EXPECT_NE(DecodeWindows1251(Read(m_folder / "m.txt")).find("Совместимость: Пе&<тр>\", 15.03.1985 – Jose ?, "),
+              std::string::npos);
+
+    // In UTF-8 nothing is lost and nothing is said.
+    const Outcome out = report(with({"--format", "text"}));
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.err, "");
+    EXPECT_NE(out.out.find("Совместимость: Пе&<тр>\", 15.03.1985 – José 漢, 01.01.1990\n"), std::string::npos);
+}
+
 TEST_F(OrbiluneReport, OptionsWithEqualsSigns)
 {
     const Outcome equals = report({"--birth=1.1.1990", "--format=text", "--sections=zodiac"});
@@ -422,7 +486,9 @@ TEST_F(OrbiluneReport, CompatibilityWithAPartner)
     const ComparedPerson ivan{{15, 3, 1985}, "Иван", "Петров"};
     const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
     const std::string page = CompatibilityPageText(ComposeCompatibility(ivan, maria, CycleSet::Program, "."));
-    EXPECT_NE(run.out.find("Совместимость: " + page + "\n\n"), std::string::npos) << run.out;
+    // The section's caption is the page's one caption, followed by the people.
+    EXPECT_NE(run.out.find("\nОписания: \n" + page + "\n\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Совместимость: Совместимость"), std::string::npos) << run.out;
 
     // Without a partner "all" simply leaves the section out.
     const Outcome all = report({"--birth", "15.03.1985", "--format", "text", "--today", "12.12.2026"});

@@ -25,6 +25,11 @@ TEST(Utf8, BrokenSequencesBecomeOneReplacementPerByte)
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{r, r, r}));  // a surrogate
     EXPECT_EQ(DecodeUtf8("\xD0x"), (std::u32string{r, U'x'}));
     EXPECT_EQ(Utf8Length("\xFF\xFE"), 2U);
+
+    for (const char* bad : {"\xFF", "a\xD0", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80x"})
+        EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+    for (const char* good : {"", "aЖ€\xF0\x9F\x98\x80", "\xEF\xBF\xBD"})
+        EXPECT_TRUE(IsValidUtf8(good)) << good;
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(Windows1251, CharacterWithoutAFormIsAnErrorNotAQuestionMark)
     EXPECT_EQ(emoji.badPosition, 5U);
     EXPECT_TRUE(emoji.bytes.empty());
     EXPECT_NE(emoji.errorMessage().find("U+1F600"), std::string::npos);
-    EXPECT_NE(emoji.errorMessage().find("Windows-1251"), std::string::npos);
+    // A reason that follows a colon in the file's message: no capital, no full stop of its own.
+    EXPECT_EQ(emoji.errorMessage(), "символ \"\xF0\x9F\x98\x80\" (U+1F600) нельзя записать в кодировке Windows-1251");
 
     const Windows1251Result broken = EncodeWindows1251("ab\xFF");
     EXPECT_FALSE(broken.ok());

@@ -106,7 +106,7 @@ TEST(Compatibility, ThePageHasItsFourParts)
     const ComparedPerson ivan{{15, 3, 1985}, "Иван", "Петров"};
     const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
     const Compatibility c = ComposeCompatibility(ivan, maria, CycleSet::Program, ",");
-    EXPECT_EQ(c.title, "Совместимость: Иван Петров, 15.03.1985 – Мария Сидорова, 31.01.1990");
+    EXPECT_EQ(c.people, "Иван Петров, 15.03.1985 – Мария Сидорова, 31.01.1990");
     EXPECT_EQ(c.parts[0].heading, "Знаки Зодиака: Водолей и Рыбы");
     EXPECT_EQ(c.parts[1].heading, "Восточный гороскоп: Вол(Бык) и Лошадь – Остальные пары");
     EXPECT_EQ(c.parts[2].heading, "Числа имен: 2 и " + std::to_string(NameNumberOf("Мария")));
@@ -117,9 +117,15 @@ TEST(Compatibility, ThePageHasItsFourParts)
     // A missing name number says so.
     const Compatibility noName = ComposeCompatibility({{15, 3, 1985}, "", ""}, maria, CycleSet::Program, ",");
     EXPECT_EQ(noName.parts[2].verdict, "Имя не введено");
-    EXPECT_EQ(noName.title, "Совместимость: 15.03.1985 – Мария Сидорова, 31.01.1990");
-    const std::string page = CompatibilityPageText(c);
-    EXPECT_EQ(page.rfind(c.title + "\n\nЗнаки Зодиака: Водолей и Рыбы\n" + c.parts[0].verdict + "\n", 0), 0U);
+    EXPECT_EQ(noName.people, "15.03.1985 – Мария Сидорова, 31.01.1990");
+    // The page names itself once, on the people's line; the parts follow, an empty line apart.
+    const std::string parts = CompatibilityPartsText(c);
+    EXPECT_EQ(CompatibilityPageText(c), "Совместимость: " + c.people + "\n\n" + parts);
+    EXPECT_EQ(parts.rfind("Знаки Зодиака: Водолей и Рыбы\n" + c.parts[0].verdict + "\n" + c.parts[0].text +
+                              "\n\nВосточный гороскоп: ",
+                          0),
+              0U);
+    EXPECT_EQ(parts.find("Совместимость"), std::string::npos);
 }
 
 }  // namespace

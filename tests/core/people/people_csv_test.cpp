@@ -51,6 +51,10 @@ TEST(PeopleText, DatesNamesAndProblems)
     EXPECT_NE(PersonProblem(P({29, 2, 2000}, "Абвгдежзийклмнопр", "")).find("длиннее 16"), std::string::npos);
     EXPECT_NE(PersonProblem(P({29, 2, 1900}, "", "")).find("такой даты нет"), std::string::npos);
     EXPECT_NE(PersonProblem(P({1, 1, 1899}, "", "")).find("вне списка лет"), std::string::npos);
+    EXPECT_EQ(PersonProblem(P({1, 1, 2000}, "Ив\nан", "")),
+              "имя содержит управляющий символ (например, перевод строки)");
+    EXPECT_EQ(PersonProblem(P({1, 1, 2000}, "", "\xFF")), "фамилия не в кодировке UTF-8");
+    EXPECT_EQ(PersonProblem(P({1, 1, 2000}, "Ян", "Ли", "две\nстроки\tзаметки")), "");  // a note may
 
     EXPECT_EQ(PersonLine(P({15, 3, 1985}, "Иван", "Петров", "брат")), "Иван Петров, 15.03.1985");
     EXPECT_EQ(DisplayName(P({1, 1, 2010}, "", "Петрова")), "Петрова");
@@ -79,7 +83,7 @@ TEST(PeopleCsv, WhatIsWrittenReadsBackWhole)
         P({31, 12, 2100}, "O'Neil", "д'Артаньян", "\"в кавычках\""),
         P({5, 5, 1955}, "-", "+7", "@дом"),
         P({6, 6, 1966}, "'", "''=", "'-"),
-        P({7, 7, 1977}, "Абвгдежзийклмноп", "Многострочная\nфамилия", ""),
+        P({7, 7, 1977}, "Абвгдежзийклмноп", "Ким", ""),
     };
     const ParsedPeople parsed = ParsePeopleCsv(FormatPeopleCsv(people));
     EXPECT_TRUE(parsed.errors.empty()) << parsed.errors.front().line << ": " << parsed.errors.front().reason;
@@ -114,7 +118,14 @@ TEST(PeopleCsv, EveryBadRowIsReportedByItsLineAndNothingIsTaken)
                                                "01.01.1990,Иван,Петров\r\n"          // 8: three fields
                                                "01.01.1990,\"Иван\",\"много\nстрок\",,лишнее\r\n"  // 9-10: five fields
                                                ",Иван,,\r\n"                                       // 11: no date
-                                               "01.01.1990,Ян,Ли,ок\r\n");                         // 12: good
+                                               "01.01.1990,Ян,Ли,ок\r\n"                           // 12: good
+                                               "01.01.1991,\"Ив\nан\",,\r\n"                       // 13-14
+                                               "01.01.1992,Ян,Ли\tКим,\r\n"                        // 15: a tab
+                                               "01.01.1993,Ян\x7F,,\r\n"                           // 16: DEL
+                                               "01.01.1994,Ян\xC2\x85,,\r\n"                       // 17: C1
+                                               "01.01.1995,Ян,\xCF\xE5\xF2,\r\n"                   // 18: not UTF-8
+                                               "01.01.1996,Ян,Ли,\"две\nстроки\"\r\n"              // 19-20: a note may
+                                               "01.01.1997,Ян,\"Ли\r\n");  // 21: quote left open
     const std::vector<std::pair<int, std::string>> expected = {
         {3, "такой даты нет: 31.02.1990"},
         {4, "неверная дата «15/03/1985» (нужно ДД.ММ.ГГГГ)"},
@@ -124,6 +135,12 @@ TEST(PeopleCsv, EveryBadRowIsReportedByItsLineAndNothingIsTaken)
         {8, "3 поля вместо 4"},
         {9, "5 полей вместо 4"},
         {11, "нет даты"},
+        {13, "имя содержит управляющий символ (например, перевод строки)"},
+        {15, "фамилия содержит управляющий символ (например, перевод строки)"},
+        {16, "имя содержит управляющий символ (например, перевод строки)"},
+        {17, "имя содержит управляющий символ (например, перевод строки)"},
+        {18, "текст не в кодировке UTF-8; сохраните файл в UTF-8"},
+        {21, "кавычка не закрыта до конца файла"},
     };
     ASSERT_EQ(parsed.errors.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -145,6 +162,7 @@ TEST(PeopleCsv, FilesThatAreNoBookAreRefused)
         {"\n\nИмя,Фамилия,Дата,Заметка\n", 3, "заголовок"},
         {"Дата,Имя,Фамилия,Заметка\n01.01.1990,Иван,\"Петров,\n\n", 2, "кавычка не закрыта"},
         {"Дата,Имя,Фамилия,Заметка\n01.01.1990,Иван,\xCF\xE5\xF2\xF0\xEE\xE2,\n", 2, "не в кодировке UTF-8"},
+        {"\xC4\xE0\xF2\xE0,\xC8\xEC\xFF,\xD4,\xC7\n", 1, "не в кодировке UTF-8"},  // a Windows-1251 file
     };
     for (const Case& c : cases) {
         const ParsedPeople parsed = ParsePeopleCsv(c.text);

@@ -283,7 +283,36 @@ private slots:
         create();
         const std::string page = CompatibilityPageText(ComposeCompatibility(ivan, maria, CycleSet::Program, ","));
         QCOMPARE(read(QStringLiteral("pair.txt")),
-                 QByteArray::fromStdString(EncodeWindows1251("\nОписания: \nСовместимость: " + page + "\n\n").bytes));
+                 QByteArray::fromStdString(EncodeWindows1251("\nОписания: \n" + page + "\n\n").bytes));
+    }
+
+    // Names with letters Windows-1251 lacks: the HTML keeps them as references and says nothing;
+    // the text takes the nearest letters, and a message after saving tells which.
+    void foreignLettersOfThePairAreKeptOrReported()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        m_window->showCompatibility({{15, 3, 1985}, "Zoë", "<Ли>"}, {{31, 1, 1990}, "Ὀδυσσεύς", ""});
+        openDialog();
+        check("CBComp");
+        m_answer = m_folder->filePath(QStringLiteral("pair.html"));
+        create();
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(read(QStringLiteral("pair.html"))
+                    .contains(QByteArray::fromStdString(
+                        EncodeWindows1251("Zo&#235; &lt;Ли&gt;, 15.03.1985 – &#8008;&#948;&#965;&#963;&#963;&#949;"
+                                          "&#973;&#962;, 31.01.1990<br>")
+                            .bytes)));
+
+        openDialog();
+        check("CBComp");
+        chooseText();
+        m_answer = m_folder->filePath(QStringLiteral("pair.txt"));
+        create();
+        QVERIFY(read(QStringLiteral("pair.txt"))
+                    .contains(QByteArray::fromStdString(
+                        EncodeWindows1251("Совместимость: Zoe <Ли>, 15.03.1985 – ????????, 31.01.1990\n").bytes)));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages.first().contains(QStringLiteral("ë → e, Ὀ → ?, δ → ?")));
     }
 
     void cancelWritesNothing()
