@@ -108,7 +108,7 @@ private:
     // The sign's picture at the right of the title and the summary.
     void picture()
     {
-        const auto jpeg = SignPicture(m_content.zodiacIndex);
+        const auto jpeg = SignPicture(m_content.sign);
         const QImage image = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPEG");
         if (image.isNull())
             return;

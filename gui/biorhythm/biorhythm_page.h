@@ -61,7 +61,7 @@ private:
     void calendarChanged();
     // The page for `date`: days lived in `daysCaption` (with %1), years lived up to `year`.
     void showFor(const QDate& date, int year, const QString& daysCaption);
-    void gaugeClicked(int gauge);
+    void gaugeClicked(Cycle gauge);
     void drawArrows();
 
     CivilDate m_birth;

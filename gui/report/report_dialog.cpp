@@ -146,7 +146,7 @@ std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
     case ReportFormat::Pdf: composed.content = ComposeReportContent(format, s, profile, context); break;
     }
     composed.picture = s.has(ReportSection::Picture);
-    composed.zodiacIndex = profile.zodiacIndex;
+    composed.sign = profile.zodiac;
     return composed;
 }
 
@@ -174,7 +174,7 @@ void ReportDialog::createReport()
     // would be replaced by it, so nothing is written then. A device gets no picture; the PDF
     // holds its own.
     const bool writesPicture = composed->parts && composed->picture;
-    const PicturePlace picture = PictureBesideReport(file, composed->zodiacIndex);
+    const PicturePlace picture = PictureBesideReport(file, composed->sign);
     if (writesPicture && picture.clashes) {
         ShowMessageBox(this,
                        windowTitle(),
@@ -196,7 +196,7 @@ void ReportDialog::createReport()
     if (outcome.ok) {
         m_lastFolder = QFileInfo(path).absolutePath();
         if (writesPicture && !picture.folder.empty())
-            outcome = ExportSignPicture(composed->zodiacIndex, picture.folder);
+            outcome = ExportSignPicture(composed->sign, picture.folder);
     }
     if (!outcome.ok)
         ShowMessageBox(this, windowTitle(), ToQString(outcome.message), QMessageBox::Ok, QMessageBox::Warning);

@@ -139,14 +139,14 @@ TEST(ReportFile, FollowsALinkToTheFileItNames)
 TEST(ReportFile, PictureBesideTheReportHoldsTheJpegUnchanged)
 {
     Scratch dir;
-    ASSERT_TRUE(ExportSignPicture(10, dir.path()).ok);
-    const auto bytes = SignPicture(10);
+    ASSERT_TRUE(ExportSignPicture(ZodiacSign::Capricorn, dir.path()).ok);
+    const auto bytes = SignPicture(ZodiacSign::Capricorn);
     EXPECT_EQ(Read(dir / "Capricornus.jpg"), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    EXPECT_EQ(SignPictureFileName(1), "Aries.jpg");
+    EXPECT_EQ(SignPictureFileName(ZodiacSign::Aries), "Aries.jpg");
     EXPECT_EQ(FolderOf("/home/a/report.html"), "/home/a");
     EXPECT_EQ(FolderOf("report.html"), ".");
     EXPECT_EQ(FolderOf("/report.html"), "/");
-    EXPECT_FALSE(ExportSignPicture(10, dir / "missing").ok);
+    EXPECT_FALSE(ExportSignPicture(ZodiacSign::Capricorn, dir / "missing").ok);
 }
 
 // A signal that ends the program during a write takes the temporary file with it. The write runs
@@ -187,13 +187,13 @@ TEST(ReportFile, TooManyOpenFilesIsSaidInRussian)
 TEST(ReportFile, ThePicturesPlaceBesideTheReport)
 {
     Scratch scratch;
-    EXPECT_EQ(PictureBesideReport(scratch / "report.html", 12).folder, scratch.path());
-    EXPECT_FALSE(PictureBesideReport(scratch / "report.html", 12).clashes);
-    EXPECT_TRUE(PictureBesideReport(scratch / "Pisces.jpg", 12).clashes);
-    EXPECT_FALSE(PictureBesideReport(scratch / "Pisces.jpg", 1).clashes);
-    EXPECT_TRUE(PictureBesideReport("Aries.jpg", 1).clashes);
-    EXPECT_EQ(PictureBesideReport("Aries.jpg", 1).folder, ".");
-    EXPECT_TRUE(PictureBesideReport("/dev/null", 1).folder.empty());
+    EXPECT_EQ(PictureBesideReport(scratch / "report.html", ZodiacSign::Pisces).folder, scratch.path());
+    EXPECT_FALSE(PictureBesideReport(scratch / "report.html", ZodiacSign::Pisces).clashes);
+    EXPECT_TRUE(PictureBesideReport(scratch / "Pisces.jpg", ZodiacSign::Pisces).clashes);
+    EXPECT_FALSE(PictureBesideReport(scratch / "Pisces.jpg", ZodiacSign::Aries).clashes);
+    EXPECT_TRUE(PictureBesideReport("Aries.jpg", ZodiacSign::Aries).clashes);
+    EXPECT_EQ(PictureBesideReport("Aries.jpg", ZodiacSign::Aries).folder, ".");
+    EXPECT_TRUE(PictureBesideReport("/dev/null", ZodiacSign::Aries).folder.empty());
 }
 
 }  // namespace
