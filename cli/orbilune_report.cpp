@@ -104,8 +104,7 @@ std::optional<CivilDate> ParseDate(const std::string& text)
     }
     if (std::sscanf(text.c_str(), "%d.%d.%d%c", &day, &month, &year, &tail) != 3)
         return std::nullopt;
-    const CivilDate date{day, month, year};
-    return IsValidDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
+    return MakeDate(day, month, year);
 }
 
 // The person of the book named `text`; none or several is a bad argument, listed on stderr. A book
@@ -168,7 +167,7 @@ CivilDate BirthDateArgument(const std::string& value)
     const std::optional<CivilDate> date = ParseDate(value);
     if (!date)
         throw BadArgument{"такой даты рождения нет: " + QuotedValue(value) + " (нужно ДД.ММ.ГГГГ)"};
-    if (!IsBirthYear(date->year))
+    if (!IsBirthYear(date->year()))
         throw BadArgument{"год рождения должен быть от " + kBirthYears};
     return *date;
 }
@@ -358,7 +357,7 @@ int Run(const std::vector<std::string>& args)
             birth = BirthDateArgument(value);
         } else if (option == "--today") {
             today = ParseDate(value);
-            if (!today || today->year < 1)
+            if (!today || today->year() < 1)
                 throw BadArgument{"такой даты нет: " + shown + " (нужно ДД.ММ.ГГГГ)"};
         } else if (option == "--name") {
             name = FirstNameArgument(value);

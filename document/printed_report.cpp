@@ -216,7 +216,7 @@ private:
         if (article.rows.empty()) {
             paragraphs(QStringLiteral("Строки биоритмов начинаются со дня рождения (%1-го числа), а в этом месяце "
                                       "такого дня нет.")
-                           .arg(m_content.birth.day),
+                           .arg(m_content.birth.day()),
                        CharFormat(Font(true, 10.5, false, true)),
                        true);
             return;

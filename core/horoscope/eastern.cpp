@@ -85,7 +85,7 @@ DayMonth EasternNewYear(int year)
 
 std::optional<EasternAnimal> EasternAnimalOf(const CivilDate& date)
 {
-    const int day = date.day, month = date.month, year = date.year;
+    const int day = date.day(), month = date.month(), year = date.year();
     const DayMonth start = EasternNewYear(year);
     if (start.month == 0)
         return std::nullopt;

@@ -104,7 +104,7 @@ std::string_view RakesJoke(ZodiacSign sign) { return kRakes[Index(sign)]; }
 
 int FaultsNumber(const CivilDate& date)
 {
-    const int day = date.day, month = date.month, year = date.year;
+    const int day = date.day(), month = date.month(), year = date.year();
     const int d = day / 10 + day % 10;  // not reduced further: day 29 gives 11
     const int m = month / 10 + month % 10;
     int y = year / 1000 + (year / 100) % 10 + (year / 10) % 10 + year % 10;

@@ -48,7 +48,7 @@ constexpr std::size_t Index(Element element) { return static_cast<std::size_t>(e
 
 // The sign of a birth day and month; the year plays no part. Day 1..31, month 1..12.
 ZodiacSign ZodiacSignOf(int day, int month);
-inline ZodiacSign ZodiacSignOf(const CivilDate& date) { return ZodiacSignOf(date.day, date.month); }
+inline ZodiacSign ZodiacSignOf(const CivilDate& date) { return ZodiacSignOf(date.day(), date.month()); }
 
 // The element of a sign: the signs take fire, earth, air and water in turn from Aries.
 constexpr Element ElementOf(ZodiacSign sign) { return static_cast<Element>(Index(sign) % kElementCount + 1); }

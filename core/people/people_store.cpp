@@ -4,9 +4,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -79,9 +81,9 @@ public:
     // The identity columns of kIdentity from `first` on.
     Statement& bindIdentity(int first, const Person& person)
     {
-        return bind(first, person.birth.year)
-            .bind(first + 1, person.birth.month)
-            .bind(first + 2, person.birth.day)
+        return bind(first, person.birth.year())
+            .bind(first + 1, person.birth.month())
+            .bind(first + 2, person.birth.day())
             .bind(first + 3, FoldText(person.name))
             .bind(first + 4, FoldText(person.surname));
     }
@@ -114,12 +116,17 @@ bool Done(int rc) { return rc == SQLITE_DONE || rc == SQLITE_OK; }
 
 void Pause(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(25 * (attempt + 1))); }
 
-// Reads the columns of kColumns.
-Person ReadPerson(const Statement& s)
+// Reads the columns of kColumns; none when the stored date does not exist (a file written by
+// hand: the table's checks allow 31.02).
+std::optional<Person> ReadPerson(const Statement& s)
 {
+    const std::optional<CivilDate> birth =
+        MakeDate(static_cast<int>(s.integer(1)), static_cast<int>(s.integer(2)), static_cast<int>(s.integer(3)));
+    if (!birth)
+        return std::nullopt;
     Person person;
     person.id = s.integer(0);
-    person.birth = {static_cast<int>(s.integer(1)), static_cast<int>(s.integer(2)), static_cast<int>(s.integer(3))};
+    person.birth = *birth;
     person.name = s.text(4);
     person.surname = s.text(5);
     person.note = s.text(6);
@@ -427,8 +434,25 @@ StoreResult<std::vector<Person>> PeopleStore::select(std::string_view where, Bin
         Statement s(m_db, sql);
         bind(s);
         int rc = SQLITE_ROW;
-        while ((rc = s.step()) == SQLITE_ROW)
-            result.value.push_back(ReadPerson(s));
+        while ((rc = s.step()) == SQLITE_ROW) {
+            std::optional<Person> person = ReadPerson(s);
+            if (!person) {
+                // The file stays as it is: the user may mend the date with another tool.
+                result.value.clear();
+                result.ok = false;
+                char shown[80];
+                std::snprintf(shown,
+                              sizeof shown,
+                              "%02lld.%02lld.%04lld",
+                              static_cast<long long>(s.integer(1)),
+                              static_cast<long long>(s.integer(2)),
+                              static_cast<long long>(s.integer(3)));
+                Append(result, std::string("В книге людей записана несуществующая дата ") + shown + ".");
+                Append(result, "Список людей не прочитан.");
+                return result;
+            }
+            result.value.push_back(std::move(*person));
+        }
         if (rc == SQLITE_DONE)
             return result;
         if (IsBusy(rc) && attempt < kRetries) {
@@ -496,7 +520,7 @@ AddOutcome PeopleStore::add(const Person& given)
         int rc = same.bindIdentity(1, person).step();
         if (rc == SQLITE_ROW) {
             outcome.status = AddStatus::AlreadyThere;
-            outcome.person = ReadPerson(same);
+            outcome.person = ReadPerson(same).value();  // matched by a date that exists
             return SQLITE_OK;
         }
         if (rc != SQLITE_DONE)
@@ -535,7 +559,7 @@ StoreOutcome PeopleStore::update(const Person& given)
             m_db, std::string("SELECT ").append(kColumns).append(" FROM person WHERE id <> ? AND ").append(kIdentity));
         int rc = other.bind(1, person.id).bindIdentity(2, person).step();
         if (rc == SQLITE_ROW) {
-            clash = PersonLine(ReadPerson(other));
+            clash = PersonLine(ReadPerson(other).value());  // matched by a date that exists
             return SQLITE_OK;
         }
         if (rc != SQLITE_DONE)
@@ -587,9 +611,10 @@ StoreOutcome PeopleStore::restore(const Person& given)
             m_db, std::string("SELECT ").append(kColumns).append(" FROM person WHERE id = ? OR ").append(kIdentity));
         int rc = same.bind(1, person.id).bindIdentity(2, person).step();
         if (rc == SQLITE_ROW) {
-            const Person there = ReadPerson(same);
-            if (there.id != person.id)
-                clash = PersonLine(there);
+            // A row with a date that does not exist can only be this person's own, found by id.
+            const std::optional<Person> there = ReadPerson(same);
+            if (there && there->id != person.id)
+                clash = PersonLine(*there);
             return SQLITE_OK;
         }
         if (rc != SQLITE_DONE)

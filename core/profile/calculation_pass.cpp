@@ -25,16 +25,15 @@ CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate
     p.nameNumber = NameNumberOf(names.typedFirstName);
     t.nameNumber = p.nameNumber > 0 ? std::to_string(p.nameNumber) : std::string(kNoName);
 
-    p.day = birth.day;
-    p.month = birth.month;
-    p.zodiac = ZodiacSignOf(p.day, p.month);
-    p.egyptIndex = EgyptIndexOf(p.day, p.month);
-    p.koreanIndex = KoreanIndexOf(p.day, p.month);
-    p.druidIndex = DruidIndexOf(p.day, p.month);
+    p.birth = birth;
+    const int day = birth.day(), month = birth.month();
+    p.zodiac = ZodiacSignOf(day, month);
+    p.egyptIndex = EgyptIndexOf(day, month);
+    p.koreanIndex = KoreanIndexOf(day, month);
+    p.druidIndex = DruidIndexOf(day, month);
     p.element = ElementOf(p.zodiac);
-    p.flowerIndex = FlowerIndexOf(p.day, p.month);
+    p.flowerIndex = FlowerIndexOf(day, month);
 
-    p.year = birth.year;
     p.eastern = EasternAnimalOf(p.birthDate()).value();  // every birth year has its animal
     p.zoroIndex = ZoroIndexOf(p.birthDate());
 
@@ -44,7 +43,7 @@ CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate
     t.zodiac = ZodiacTitle(p.zodiac);
     t.druid = DruidTreeName(p.druidIndex);
     t.egypt = EgyptGodName(p.egyptIndex);
-    t.eastern = EasternYearTitle(p.eastern, p.year);
+    t.eastern = EasternYearTitle(p.eastern, birth.year());
     t.famousCaption = "В год " + std::string(EasternAnimalGenitive(p.eastern)) + " родились:";
     t.zoro = ZoroTotemName(p.zoroIndex);
     t.korean = KoreanBreedName(p.koreanIndex);

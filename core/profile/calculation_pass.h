@@ -15,12 +15,11 @@ namespace orbilune {
 
 // What the program knows about the person after a calculation pass. Only numbers and the two
 // summaries: the first name and the surname are never stored, every reader takes them from the
-// name fields when it runs. Before the first pass every number is zero, every text empty and the
-// sign, element and animal the first of their kind; nothing reads them before a pass.
+// name fields when it runs. Before the first pass every number is zero, every text empty, the
+// date CivilDate's default and the sign, element and animal the first of their kind; nothing reads
+// them before a pass.
 struct BirthProfile {
-    int day = 0;    // 1..31
-    int month = 0;  // 1..12
-    int year = 0;   // 1900..2100
+    CivilDate birth;  // of a birth year
     ZodiacSign zodiac = ZodiacSign::Aries;
     int egyptIndex = 0;  // 1..12
     EasternAnimal eastern = EasternAnimal::Monkey;
@@ -34,7 +33,7 @@ struct BirthProfile {
     std::string kabbalahText;    // decimal text of the last Kabbalah sum
     std::string pythagorasText;  // decimal text of the Pythagoras number of arrivals
 
-    CivilDate birthDate() const { return {day, month, year}; }
+    const CivilDate& birthDate() const { return birth; }
 };
 
 // The names a pass reads. The name number comes from the first name as it stood when the pass

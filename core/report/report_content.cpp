@@ -29,7 +29,7 @@ std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, co
     switch (section) {
     case ReportSection::Zodiac: return ReportItem{"Знак зодиака: ", string(ZodiacTitle(p.zodiac))};
     case ReportSection::Druid: return ReportItem{"Друидов: ", string(DruidTreeName(p.druidIndex))};
-    case ReportSection::Eastern: return ReportItem{"Японский: ", EasternYearTitle(p.eastern, p.year)};
+    case ReportSection::Eastern: return ReportItem{"Японский: ", EasternYearTitle(p.eastern, p.birth.year())};
     case ReportSection::Egypt: return ReportItem{"Египетский: ", string(EgyptGodName(p.egyptIndex))};
     case ReportSection::NameNumber:
         if (p.nameNumber > 0)
@@ -68,9 +68,9 @@ std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, co
 std::vector<BiorhythmRow> BiorhythmRows(BirthProfile& p, const CivilDate& today, CycleSet cycles)
 {
     std::vector<BiorhythmRow> rows;
-    const int last = MonthLength(today.month, today.year);
-    for (int d = p.day; d <= last; ++d) {
-        const CivilDate date{d, today.month, today.year};
+    const int last = MonthLength(today.month(), today.year());
+    for (int d = p.birth.day(); d <= last; ++d) {
+        const CivilDate date{d, today.month(), today.year()};
         p.biorhythm = ComputeBiorhythms(p.birthDate(), date, cycles);
         rows.push_back({date, p.biorhythm});
     }
@@ -163,7 +163,7 @@ BiorhythmRowCells BiorhythmCells(const BiorhythmRow& row, std::string_view sep)
     const BiorhythmValues& v = row.values;
     BiorhythmRowCells cells;
     cells.date =
-        std::to_string(row.date.day) + "." + std::to_string(row.date.month) + "." + std::to_string(row.date.year);
+        std::to_string(row.date.day()) + "." + std::to_string(row.date.month()) + "." + std::to_string(row.date.year());
     cells.daysLived = std::to_string(v.daysLived);
     for (Cycle cycle : kCycles) {
         cells.cycles[Index(cycle)] =

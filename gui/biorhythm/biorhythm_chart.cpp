@@ -30,10 +30,11 @@ void PaintChartFrame(QPainter& painter, const QRectF& plot, const CivilDate& fir
     // A date every five days.
     for (int k = 0; k <= days; k += 5) {
         const CivilDate date = AddDays(firstDay, k);
-        painter.drawText(
-            QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14),
-            Qt::AlignCenter,
-            QStringLiteral("%1.%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0')));
+        painter.drawText(QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14),
+                         Qt::AlignCenter,
+                         QStringLiteral("%1.%2")
+                             .arg(date.day(), 2, 10, QLatin1Char('0'))
+                             .arg(date.month(), 2, 10, QLatin1Char('0')));
     }
 }
 

@@ -169,7 +169,7 @@ void BiorhythmPage::setCycles(CycleSet cycles)
         const QSignalBlocker classic(m_classicCycles);
         (cycles == CycleSet::Classic ? m_classicCycles : m_programCycles)->setChecked(true);
     }
-    if (IsValidDate(m_birth) && m_shownDate.isValid())
+    if (m_birth && m_shownDate.isValid())
         showFor(m_shownDate, m_shownYear, m_shownCaption);
 }
 
@@ -183,7 +183,7 @@ void BiorhythmPage::showForToday(const QDate& now, const QDate& startDate)
 
 void BiorhythmPage::calendarChanged()
 {
-    if (!IsValidDate(m_birth))
+    if (!m_birth)
         return;  // no pass yet: there is nobody to compute for
     const QDate date = m_calendar->selectedDate();
     showFor(date, date.year(), QStringLiteral("Прожито дней: %1"));
@@ -194,8 +194,11 @@ void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCapt
     m_shownDate = date;
     m_shownYear = year;
     m_shownCaption = daysCaption;
-    const BiorhythmValues values = ComputeBiorhythms(m_birth, ToCivil(date), m_cycles);
-    m_yearsLived->setText(ToQString(YearsLivedCaption(year < m_birth.year ? 0 : year - m_birth.year)));
+    if (!m_birth)
+        return;  // no pass yet: there is nobody to compute for
+    const CivilDate& birth = *m_birth;
+    const BiorhythmValues values = ComputeBiorhythms(birth, ToCivil(date), m_cycles);
+    m_yearsLived->setText(ToQString(YearsLivedCaption(year < birth.year() ? 0 : year - birth.year())));
     m_daysLived->setText(daysCaption.arg(values.daysLived));
     const std::string separator = LocaleDecimalSeparator();
     for (Cycle c : kCycles) {
@@ -206,8 +209,8 @@ void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCapt
         m_percents[i]->setText(ToQString(FormatPercent(values.percentOf(c), separator)) + QLatin1Char('%'));
     }
     m_critical->setText(
-        ToQString(CriticalDaysCaption(CriticalDaysOfMonth(m_birth, date.month(), date.year(), m_cycles))));
-    m_chart->showAround(m_birth, ToCivil(date), m_cycles);
+        ToQString(CriticalDaysCaption(CriticalDaysOfMonth(birth, date.month(), date.year(), m_cycles))));
+    m_chart->showAround(birth, ToCivil(date), m_cycles);
     emit computed(values);
 }
 

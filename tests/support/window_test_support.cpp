@@ -24,9 +24,9 @@ void PickListItem(const QObject* window, const char* list, int position)
 
 void PickBirthDate(const QObject* window, const CivilDate& date)
 {
-    PickListItem(window, "CBYear", date.year - kFirstBirthYear);
-    PickListItem(window, "CBMonth", date.month - 1);
-    PickListItem(window, "CBDay", date.day - 1);
+    PickListItem(window, "CBYear", date.year() - kFirstBirthYear);
+    PickListItem(window, "CBMonth", date.month() - 1);
+    PickListItem(window, "CBDay", date.day() - 1);
 }
 
 }  // namespace orbilune::testing

@@ -169,7 +169,7 @@ TEST(Zoroastrian, TotemYearsBeginOnTheTwentyFirstOfMarch)
         {{31, 12, 2100}, 3},
     };
     for (const auto& e : edges)
-        EXPECT_EQ(ZoroIndexOf(e.date), e.totem) << e.date.day << "." << e.date.month << "." << e.date.year;
+        EXPECT_EQ(ZoroIndexOf(e.date), e.totem) << e.date.day() << "." << e.date.month() << "." << e.date.year();
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(Faults, EveryListedDateHasAText)
 {
     for (int year = 1920; year <= 2020; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= 31; ++day) {
+            for (int day = 1; day <= MonthLength(month, year); ++day) {
                 const int f = FaultsNumber({day, month, year});
                 ASSERT_GE(f, 0);
                 ASSERT_LE(f, 8) << day << "." << month << "." << year;

@@ -188,7 +188,21 @@ TEST_F(PeopleStoreTest, TheSamePersonTwiceIsNoDuplicate)
     const AddOutcome tooLong = store.add(P({1, 1, 1990}, "Абвгдежзийклмнопр", ""));
     EXPECT_EQ(tooLong.status, AddStatus::Failed);
     EXPECT_NE(tooLong.message.find("длиннее 16"), std::string::npos);
-    EXPECT_EQ(store.add(P({29, 2, 2100}, "Ян", "")).status, AddStatus::Failed);
+    EXPECT_EQ(store.add(P({1, 1, 2101}, "Ян", "")).status, AddStatus::Failed);
+}
+
+// A date another program wrote that does not exist (the table's checks let 31.02 through) makes
+// the list unreadable with a message, and the file keeps every row.
+TEST_F(PeopleStoreTest, AStoredDateThatDoesNotExistIsReportedAndKept)
+{
+    PeopleStore store(book());
+    ASSERT_EQ(store.add(P({15, 3, 1985}, "Иван", "Петров")).status, AddStatus::Added);
+    raw(book(), "UPDATE person SET day = 31, month = 2");
+    const auto listed = store.list();
+    EXPECT_FALSE(listed.ok);
+    EXPECT_TRUE(listed.value.empty());
+    EXPECT_NE(listed.message.find("несуществующая дата 31.02.1985"), std::string::npos) << listed.message;
+    EXPECT_EQ(raw(book(), "SELECT count(*) FROM person"), "1");
 }
 
 TEST_F(PeopleStoreTest, SearchAndOrder)
@@ -315,7 +329,7 @@ TEST_F(PeopleStoreTest, ImportIsAllOrNothingAndAsksAboutNotes)
     EXPECT_EQ(store.search("старший").value.size(), 1U);  // the search follows the new note
 
     // One person the book cannot take stops the whole import.
-    std::vector<Person> bad = {P({3, 3, 2003}, "Новый", ""), P({30, 2, 2003}, "Плохой", "")};
+    std::vector<Person> bad = {P({3, 3, 2003}, "Новый", ""), P({1, 1, 1899}, "Плохой", "")};
     const auto refused = store.importPeople(bad, NoteConflict::TakeFileNote);
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.message.find("Ничего не импортировано"), std::string::npos);

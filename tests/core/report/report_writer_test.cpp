@@ -68,7 +68,7 @@ std::string TextRow(const CivilDate& birth, const CivilDate& day)
         return std::string(name) + FormatPercent(v.percentOf(c), ",") + "%" +
                (v.risingOf(c) ? " (повышение) " : " (понижение) ") + "\n";
     };
-    return "Дата: " + std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(day.year) +
+    return "Дата: " + std::to_string(day.day()) + "." + std::to_string(day.month()) + "." + std::to_string(day.year()) +
            "\nПрожитых дней: " + std::to_string(v.daysLived) + "\n" + line("Физический: ", Cycle::Physical) +
            line("Эмоциональный: ", Cycle::Emotional) + line("Интеллектуальный: ", Cycle::Intellectual) + "\n";
 }
