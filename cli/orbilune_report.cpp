@@ -224,7 +224,7 @@ int Run(const std::vector<std::string>& args)
     // picture would be replaced by it: refused before anything is written.
     std::string pictureFolder;
     if (output && selection.has(ReportSection::Picture)) {
-        const PicturePlace place = PictureBesideReport(*output, profile.zodiacIndex);
+        const PicturePlace place = PictureBesideReport(*output, profile.zodiac);
         if (place.clashes)
             return Fail("отчет " + QuotedValue(*output) +
                         " назван так же, как картинка знака, и она заменила бы его; " +
@@ -244,7 +244,7 @@ int Run(const std::vector<std::string>& args)
             return Fail("отчет не удалось вывести.");
     }
     if (!pictureFolder.empty()) {
-        if (const Result<> written = ExportSignPicture(profile.zodiacIndex, pictureFolder); !written)
+        if (const Result<> written = ExportSignPicture(profile.zodiac, pictureFolder); !written)
             return Fail(written.reason());
     }
     return 0;

@@ -108,7 +108,7 @@ private:
     // The sign's picture at the right of the title and the summary.
     void picture()
     {
-        const auto jpeg = SignPicture(m_content.zodiacIndex);
+        const auto jpeg = SignPicture(m_content.sign);
         const QImage image = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPEG");
         if (image.isNull())
             return;
@@ -218,7 +218,7 @@ private:
         if (article.rows.empty()) {
             paragraphs(QStringLiteral("Строки биоритмов начинаются со дня рождения (%1-го числа), а в этом месяце "
                                       "такого дня нет.")
-                           .arg(m_content.birth.day),
+                           .arg(m_content.birth.day()),
                        CharFormat(Font(true, 10.5, false, true)),
                        true);
             return;

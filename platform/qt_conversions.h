@@ -12,7 +12,7 @@ namespace orbilune {
 
 // The core speaks UTF-8 and CivilDate; Qt speaks QString and QDate.
 QString ToQString(std::string_view utf8);
-CivilDate ToCivil(const QDate& date);
+CivilDate ToCivil(const QDate& date);  // a valid QDate: the clock's, the calendar's, a date field's
 QDate ToQDate(const CivilDate& date);
 
 // The decimal separator of the user's locale ("," for Russian, "." for C), as every percent on

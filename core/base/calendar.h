@@ -1,29 +1,11 @@
 #pragma once
 
 #include <compare>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace orbilune {
-
-// A calendar date as the program's lists and calendar give it: day 1..31, month 1..12, any year.
-struct CivilDate {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-
-    friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
-    friend constexpr std::strong_ordering operator<=>(const CivilDate& a, const CivilDate& b)
-    {
-        if (auto c = a.year <=> b.year; c != 0)
-            return c;
-        if (auto c = a.month <=> b.month; c != 0)
-            return c;
-        return a.day <=> b.day;
-    }
-};
-
-// The date as the program writes it: "15.03.1985", day and month of two digits.
-std::string FormatDate(const CivilDate& date);
 
 // The birth years the program accepts: the year list of the window and --birth of
 // orbilune-report.
@@ -45,21 +27,69 @@ constexpr int MonthLength(int month, int year)
     return kDays[month - 1];
 }
 
-// True when the date exists under MonthLength.
-constexpr bool IsValidDate(const CivilDate& d)
+// True when day.month.year exists under MonthLength.
+constexpr bool IsValidDate(int day, int month, int year)
 {
-    return d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= MonthLength(d.month, d.year);
+    return month >= 1 && month <= 12 && day >= 1 && day <= MonthLength(month, year);
 }
+
+// A date that exists: day 1..MonthLength, month 1..12, any year. It is made only through the
+// checked constructor, so every CivilDate in the program is a real day. A constant with an
+// impossible date does not compile; at run time an impossible date throws, which the program
+// never lets happen: every date that comes from outside goes through MakeDate first.
+class CivilDate {
+public:
+    // 1 January 1900, the first day of the year list: a date that exists, for holders that are
+    // filled later (a profile before its first pass, a chart before it is shown).
+    constexpr CivilDate() = default;
+
+    constexpr CivilDate(int day, int month, int year) : m_day(day), m_month(month), m_year(year)
+    {
+        if (!IsValidDate(day, month, year))
+            throw std::invalid_argument("CivilDate: no such date");
+    }
+
+    constexpr int day() const { return m_day; }
+    constexpr int month() const { return m_month; }
+    constexpr int year() const { return m_year; }
+
+    friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
+    friend constexpr std::strong_ordering operator<=>(const CivilDate& a, const CivilDate& b)
+    {
+        if (auto c = a.m_year <=> b.m_year; c != 0)
+            return c;
+        if (auto c = a.m_month <=> b.m_month; c != 0)
+            return c;
+        return a.m_day <=> b.m_day;
+    }
+
+private:
+    int m_day = 1;
+    int m_month = 1;
+    int m_year = kFirstBirthYear;
+};
+
+// The date day.month.year when it exists; none otherwise. The one way from outside numbers (typed,
+// read from a file or a book) to a CivilDate.
+constexpr std::optional<CivilDate> MakeDate(int day, int month, int year)
+{
+    if (!IsValidDate(day, month, year))
+        return std::nullopt;
+    return CivilDate(day, month, year);
+}
+
+// The date as the program writes it: "15.03.1985", day and month of two digits.
+std::string FormatDate(const CivilDate& date);
 
 // Days from 1 January of year 1 to the date, under MonthLength. The date must be valid and its
 // year at least 1.
 constexpr long long DayNumber(const CivilDate& d)
 {
-    const long long y = d.year - 1;
+    const long long y = d.year() - 1;
     long long days = 365 * y + y / 4 - y / 100 + y / 400;
-    for (int m = 1; m < d.month; ++m)
-        days += MonthLength(m, d.year);
-    return days + d.day - 1;
+    for (int m = 1; m < d.month(); ++m)
+        days += MonthLength(m, d.year());
+    return days + d.day() - 1;
 }
 
 // Days from `from` to `to`; negative when `to` is earlier. Both dates valid, years at least 1.
@@ -67,25 +97,25 @@ constexpr long long DaysBetween(const CivilDate& from, const CivilDate& to) { re
 
 // The date `days` days after `date` (before it for a negative count), under MonthLength, so that
 // DaysBetween(date, AddDays(date, n)) == n. Steps month by month: meant for spans of weeks.
-constexpr CivilDate AddDays(CivilDate date, long long days)
+constexpr CivilDate AddDays(const CivilDate& date, long long days)
 {
-    long long day = date.day + days;
-    while (day > MonthLength(date.month, date.year)) {
-        day -= MonthLength(date.month, date.year);
-        if (++date.month > 12) {
-            date.month = 1;
-            ++date.year;
+    int month = date.month(), year = date.year();
+    long long day = date.day() + days;
+    while (day > MonthLength(month, year)) {
+        day -= MonthLength(month, year);
+        if (++month > 12) {
+            month = 1;
+            ++year;
         }
     }
     while (day < 1) {
-        if (--date.month < 1) {
-            date.month = 12;
-            --date.year;
+        if (--month < 1) {
+            month = 12;
+            --year;
         }
-        day += MonthLength(date.month, date.year);
+        day += MonthLength(month, year);
     }
-    date.day = static_cast<int>(day);
-    return date;
+    return CivilDate(static_cast<int>(day), month, year);
 }
 
 static_assert(MonthLength(2, 1900) == 28 && MonthLength(2, 2100) == 28 && MonthLength(2, 2000) == 29);
@@ -94,5 +124,7 @@ static_assert(AddDays({28, 2, 1900}, 1) == CivilDate{1, 3, 1900});
 static_assert(DaysBetween({28, 2, 1900}, {1, 3, 1900}) == 1 && DaysBetween({1, 1, 1900}, {1, 1, 2100}) == 73049);
 static_assert(AddDays({1, 1, 2021}, -1) == CivilDate{31, 12, 2020});
 static_assert(DaysBetween({1, 1, 2000}, {1, 1, 2001}) == 366);
+static_assert(!MakeDate(29, 2, 1900) && MakeDate(29, 2, 2000) && !MakeDate(31, 4, 2000) && !MakeDate(1, 13, 2000));
+static_assert(CivilDate{} == CivilDate{1, 1, kFirstBirthYear});
 
 }  // namespace orbilune

@@ -22,7 +22,7 @@ BiorhythmValues ComputeBiorhythms(const CivilDate& birth, const CivilDate& on, C
     // the same number, but a date thousands of years ahead would take millions of steps.
     v.daysLived = static_cast<int>(DaysBetween(birth, on));
     for (Cycle c : kCycles) {
-        const auto i = static_cast<std::size_t>(c);
+        const auto i = Index(c);
         const long double angle = static_cast<long double>(v.daysLived) / periods[i] * kTwoPi;
         const long double scaled = (std::sin(angle) + 1.0L) / 2.0L * 10000.0L;
         const long long hundredths = static_cast<long long>(scaled);  // never negative: truncation
@@ -43,7 +43,7 @@ std::vector<std::pair<long double, Cycle>> Crossings(long long firstDay, long lo
     if (lastDay < firstDay)
         return out;
     for (Cycle c : kCycles) {
-        const long double half = CyclePeriods(set)[static_cast<std::size_t>(c)] / 2.0L;
+        const long double half = CyclePeriods(set)[Index(c)] / 2.0L;
         for (long long k = static_cast<long long>(std::ceil(static_cast<long double>(firstDay) / half));; ++k) {
             const long double t = static_cast<long double>(k) * half;
             if (t >= static_cast<long double>(lastDay + 1))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ namespace orbilune {
 
 enum class Cycle { Physical = 0, Emotional = 1, Intellectual = 2 };
 inline constexpr std::array<Cycle, 3> kCycles = {Cycle::Physical, Cycle::Emotional, Cycle::Intellectual};
+
+// The place of a cycle in every per-cycle array: the physical one first.
+constexpr std::size_t Index(Cycle cycle) { return static_cast<std::size_t>(cycle); }
 
 // Which cycle lengths the biorhythms follow: the program's own (its default, which every reading
 // and report was made with) or the classical 23, 28 and 33 days that other biorhythm programs,
@@ -31,8 +35,8 @@ struct BiorhythmValues {
     std::array<double, 3> percent{};  // 0.00..100.00, always whole hundredths; index by Cycle
     std::array<bool, 3> rising{};
 
-    double percentOf(Cycle c) const { return percent[static_cast<std::size_t>(c)]; }
-    bool risingOf(Cycle c) const { return rising[static_cast<std::size_t>(c)]; }
+    double percentOf(Cycle c) const { return percent[Index(c)]; }
+    bool risingOf(Cycle c) const { return rising[Index(c)]; }
 };
 
 // The biorhythms of a person born on `birth` for the date `on`. A date before the birth date

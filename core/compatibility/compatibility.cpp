@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -27,7 +28,7 @@ int PairPlace(int a, int b, int n)
     return (a - 1) * n - (a - 1) * (a - 2) / 2 + (b - a);
 }
 
-constexpr std::array<std::string_view, 12> kAnimalNames = {
+constexpr std::array<std::string_view, kEasternAnimalCount> kAnimalNames = {
     "Обезьяна",
     "Петух",
     "Собака",
@@ -74,25 +75,30 @@ std::string Who(const ComparedPerson& p)
     return names.empty() ? FormatDate(p.birth) : names + ", " + FormatDate(p.birth);
 }
 
+// Said instead of the Eastern pair when a birth year lies outside the years the program knows
+// the Eastern New Year of.
+constexpr std::string_view kNoEasternAnimal = "Животное года известно только для 1900–2100 годов рождения.";
+static_assert(kFirstEasternYear == 1900 && kLastEasternYear == 2100);
+
 double Hundredths(long double value) { return static_cast<double>(std::round(value * 100.0L) / 100.0L); }
 
 }  // namespace
 
-std::string_view ZodiacPairArticle(int signA, int signB)
+std::string_view ZodiacPairArticle(ZodiacSign a, ZodiacSign b)
 {
-    if (signA < 1 || signA > 12 || signB < 1 || signB > 12)
-        return {};
-    return embedded::kZodiacPairArticles[PairPlace(signA, signB, 12)];
+    constexpr int n = static_cast<int>(kZodiacSignCount);
+    return embedded::kZodiacPairArticles[PairPlace(static_cast<int>(Index(a)) + 1, static_cast<int>(Index(b)) + 1, n)];
 }
 
-EasternRelation EasternRelationOf(int easternA, int easternB)
+EasternRelation EasternRelationOf(EasternAnimal a, EasternAnimal b)
 {
-    if (easternA == easternB)
+    if (a == b)
         return EasternRelation::SameAnimal;
     // Monkey first: the triads are the animals four places apart, the opposites six apart.
-    if (easternA % 4 == easternB % 4)
+    const int rowA = static_cast<int>(Index(a)), rowB = static_cast<int>(Index(b));
+    if (rowA % 4 == rowB % 4)
         return EasternRelation::Allies;
-    if (std::abs(easternA - easternB) == 6)
+    if (std::abs(rowA - rowB) == 6)
         return EasternRelation::Opposites;
     return EasternRelation::Other;
 }
@@ -102,11 +108,7 @@ std::string_view EasternRelationArticle(EasternRelation relation)
     return embedded::kEasternRelationArticles[static_cast<int>(relation) - 1];
 }
 
-std::string_view EasternAnimalName(int easternIndex)
-{
-    return easternIndex >= 1 && easternIndex <= 12 ? kAnimalNames[static_cast<std::size_t>(easternIndex - 1)]
-                                                   : std::string_view{};
-}
+std::string_view EasternAnimalName(EasternAnimal animal) { return kAnimalNames[Index(animal)]; }
 
 std::string_view NumberPairArticle(int numberA, int numberB)
 {
@@ -122,7 +124,7 @@ BiorhythmCompatibility CompareBiorhythms(const CivilDate& a, const CivilDate& b,
     result.daysApart = std::llabs(DaysBetween(a, b));
     long double sum = 0;
     for (Cycle c : kCycles) {
-        const auto i = static_cast<std::size_t>(c);
+        const auto i = Index(c);
         const long double value =
             std::fabs(std::cos(kPi * static_cast<long double>(result.daysApart) / CyclePeriods(cycles)[i])) * 100.0L;
         result.percent[i] = Hundredths(value);
@@ -149,17 +151,20 @@ Compatibility ComposeCompatibility(const ComparedPerson& a, const ComparedPerson
     Compatibility c;
     c.people = Who(a) + " – " + Who(b);
 
-    const Article signs = SplitArticle(
-        ZodiacPairArticle(ZodiacIndexOf(a.birth.day, a.birth.month), ZodiacIndexOf(b.birth.day, b.birth.month)));
+    const Article signs = SplitArticle(ZodiacPairArticle(ZodiacSignOf(a.birth), ZodiacSignOf(b.birth)));
     c.parts[0] = {"Знаки Зодиака: " + signs.heading, signs.verdict, signs.text};
 
-    const int animalA = EasternIndexOf(a.birth);
-    const int animalB = EasternIndexOf(b.birth);
-    const Article relation = SplitArticle(EasternRelationArticle(EasternRelationOf(animalA, animalB)));
-    c.parts[1] = {"Восточный гороскоп: " + std::string(EasternAnimalName(animalA)) + " и " +
-                      std::string(EasternAnimalName(animalB)) + " – " + relation.heading,
-                  relation.verdict,
-                  relation.text};
+    const std::optional<EasternAnimal> animalA = EasternAnimalOf(a.birth);
+    const std::optional<EasternAnimal> animalB = EasternAnimalOf(b.birth);
+    if (animalA && animalB) {
+        const Article relation = SplitArticle(EasternRelationArticle(EasternRelationOf(*animalA, *animalB)));
+        c.parts[1] = {"Восточный гороскоп: " + std::string(EasternAnimalName(*animalA)) + " и " +
+                          std::string(EasternAnimalName(*animalB)) + " – " + relation.heading,
+                      relation.verdict,
+                      relation.text};
+    } else {
+        c.parts[1] = {"Восточный гороскоп", std::string(kNoEasternAnimal), {}};
+    }
 
     const int numberA = NameNumberOf(a.name);
     const int numberB = NameNumberOf(b.name);
@@ -175,7 +180,7 @@ Compatibility ComposeCompatibility(const ComparedPerson& a, const ComparedPerson
     const char* names[3] = {"Физический: ", "Эмоциональный: ", "Интеллектуальный: "};
     std::string text;
     for (Cycle cycle : kCycles) {
-        const auto i = static_cast<std::size_t>(cycle);
+        const auto i = Index(cycle);
         text += names[i] + FormatPercent(rhythms.percent[i], separator) + "%\n";
     }
     text += "Среднее: " + FormatPercent(rhythms.average, separator) + "%\n";

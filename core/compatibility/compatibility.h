@@ -6,6 +6,8 @@
 
 #include "core/base/calendar.h"
 #include "core/biorhythm/biorhythm.h"
+#include "core/horoscope/eastern.h"
+#include "core/horoscope/zodiac.h"
 
 namespace orbilune {
 
@@ -16,22 +18,22 @@ struct ComparedPerson {
     std::string surname;
 };
 
-// The article of a pair of signs 1..12 (either order): heading "Овен и Телец", the verdict line,
-// an empty line, the text. Empty outside 1..12.
-std::string_view ZodiacPairArticle(int signA, int signB);
+// The article of a pair of signs (either order): heading "Овен и Телец", the verdict line, an
+// empty line, the text.
+std::string_view ZodiacPairArticle(ZodiacSign a, ZodiacSign b);
 
-// The traditional relation of two Eastern animals (easternIndex 1..12, Monkey first).
+// The traditional relation of two Eastern animals.
 enum class EasternRelation {
     Allies = 1,  // two animals of one triad (Крыса, Дракон, Обезьяна; Бык, Змея, Петух; …)
     Opposites = 2,  // one of the six opposing pairs, six years apart
     SameAnimal = 3,
     Other = 4,
 };
-EasternRelation EasternRelationOf(int easternA, int easternB);
+EasternRelation EasternRelationOf(EasternAnimal a, EasternAnimal b);
 std::string_view EasternRelationArticle(EasternRelation relation);
 
-// The animal in the nominative, as the pair line names it ("Вол(Бык)"); "" outside 1..12.
-std::string_view EasternAnimalName(int easternIndex);
+// The animal in the nominative, as the pair line names it ("Вол(Бык)").
+std::string_view EasternAnimalName(EasternAnimal animal);
 
 // The text of a pair of name numbers 1..9 (either order); empty when a number is 0.
 std::string_view NumberPairArticle(int numberA, int numberB);

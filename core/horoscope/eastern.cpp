@@ -38,7 +38,7 @@ struct Animal {
     std::string_view titleEnding;  // begins with a blank
     bool masculine;
 };
-constexpr std::array<Animal, 12> kAnimals = {{
+constexpr std::array<Animal, kEasternAnimalCount> kAnimals = {{
     {"Обезьяны", " Обезьяны", false},
     {"Петуха", " Петуха", true},
     {"Собаки", " Собаки", false},
@@ -83,35 +83,28 @@ DayMonth EasternNewYear(int year)
     return {n.day, n.month};
 }
 
-int EasternIndexOf(const CivilDate& date)
+std::optional<EasternAnimal> EasternAnimalOf(const CivilDate& date)
 {
-    const int day = date.day, month = date.month, year = date.year;
+    const int day = date.day(), month = date.month(), year = date.year();
     const DayMonth start = EasternNewYear(year);
     if (start.month == 0)
-        return 0;
+        return std::nullopt;
     const bool beforeNewYear = month < start.month || (month == start.month && day < start.day);
     const int animalYear = beforeNewYear ? year - 1 : year;
-    return animalYear % 12 + 1;
+    return EasternAnimalAt(static_cast<std::size_t>(animalYear % 12));
 }
 
-std::string EasternYearTitle(int easternIndex, int year)
+std::string EasternYearTitle(EasternAnimal animal, int year)
 {
-    if (easternIndex < 1 || easternIndex > 12)
-        return {};
-    const Animal& animal = kAnimals[static_cast<std::size_t>(easternIndex - 1)];
+    const Animal& row = kAnimals[Index(animal)];
     const int lastDigit = ((year % 10) + 10) % 10;
-    const std::string_view colour = kColours[static_cast<std::size_t>(lastDigit / 2)][animal.masculine ? 0 : 1];
+    const std::string_view colour = kColours[static_cast<std::size_t>(lastDigit / 2)][row.masculine ? 0 : 1];
     std::string title = "Год ";
     title += colour;
-    title += animal.titleEnding;
+    title += row.titleEnding;
     return title;
 }
 
-std::string_view EasternAnimalGenitive(int easternIndex)
-{
-    if (easternIndex < 1 || easternIndex > 12)
-        return {};
-    return kAnimals[static_cast<std::size_t>(easternIndex - 1)].genitive;
-}
+std::string_view EasternAnimalGenitive(EasternAnimal animal) { return kAnimals[Index(animal)].genitive; }
 
 }  // namespace orbilune

@@ -1,13 +1,12 @@
 #include "core/horoscope/gastro_professions.h"
 
 #include <array>
-
-#include "core/horoscope/day_rule.h"
+#include <string_view>
 
 namespace orbilune {
 namespace {
 
-constexpr std::array<std::string_view, 12> kProducts = {
+constexpr std::array<std::string_view, kZodiacSignCount> kProducts = {
     "Яблоки, бананы, цитрусовые",
     "Свекла, бананы, курага",
     "Злаки, горох, сыр",
@@ -22,7 +21,7 @@ constexpr std::array<std::string_view, 12> kProducts = {
     "Виноград, яблоки, гранаты",
 };
 
-constexpr std::array<std::string_view, 12> kProfessions = {
+constexpr std::array<std::string_view, kZodiacSignCount> kProfessions = {
     "Спортсмены, хирурги",
     "Ресторанное дело, архитекторы",
     "Предприниматели, философы",
@@ -39,7 +38,7 @@ constexpr std::array<std::string_view, 12> kProfessions = {
 
 }  // namespace
 
-std::string_view GastroProducts(int zodiacIndex) { return RowText(kProducts, zodiacIndex); }
-std::string_view ProfessionsSummary(int zodiacIndex) { return RowText(kProfessions, zodiacIndex); }
+std::string_view GastroProducts(ZodiacSign sign) { return kProducts[Index(sign)]; }
+std::string_view ProfessionsSummary(ZodiacSign sign) { return kProfessions[Index(sign)]; }
 
 }  // namespace orbilune

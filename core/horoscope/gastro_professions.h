@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "core/horoscope/zodiac.h"
+
 namespace orbilune {
 
-// Recommended products and suitable professions of a sign (zodiacIndex 1..12); "" outside.
-std::string_view GastroProducts(int zodiacIndex);
-std::string_view ProfessionsSummary(int zodiacIndex);
+// Recommended products and suitable professions of a sign.
+std::string_view GastroProducts(ZodiacSign sign);
+std::string_view ProfessionsSummary(ZodiacSign sign);
 
 }  // namespace orbilune

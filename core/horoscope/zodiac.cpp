@@ -26,7 +26,7 @@ constexpr DayRule kSignRule = {
 static_assert(kSignRule.coversEveryDay());
 
 // Only Sagittarius has a blank before "(".
-constexpr std::array<std::string_view, 12> kTitles = {
+constexpr std::array<std::string_view, kZodiacSignCount> kTitles = {
     "Овен( лат. \"Aries\" )",
     "Телец( лат. \"Taurus\" )",
     "Близнецы( лат. \"Gemini\" )",
@@ -41,12 +41,12 @@ constexpr std::array<std::string_view, 12> kTitles = {
     "Рыбы( лат. \"Pisces\" )",
 };
 
-constexpr std::array<std::string_view, 12> kNames = {
+constexpr std::array<std::string_view, kZodiacSignCount> kNames = {
     "Овен", "Телец", "Близнецы", "Рак", "Лев", "Дева", "Весы", "Скорпион", "Стрелец", "Козерог", "Водолей", "Рыбы"};
 
-constexpr std::array<std::string_view, 4> kElements = {"Огонь", "Земля", "Воздух", "Вода"};
+constexpr std::array<std::string_view, kElementCount> kElements = {"Огонь", "Земля", "Воздух", "Вода"};
 
-constexpr std::array<std::string_view, 12> kColours = {
+constexpr std::array<std::string_view, kZodiacSignCount> kColours = {
     "Малиновый, красный, золотисто-желтый, все блестящие.",
     "Лимонный, белый, зеленый, сиреневый.",
     "Солнечно-оранжевый, бледно-желтый, серо-голубой, фиолетовый.",
@@ -61,7 +61,7 @@ constexpr std::array<std::string_view, 12> kColours = {
     "Цвет морской волны, бледно-лиловый, синий, стальной, красно-фиолетовый.",
 };
 
-constexpr std::array<std::string_view, 12> kRakes = {
+constexpr std::array<std::string_view, kZodiacSignCount> kRakes = {
     "ОВЕН: Наступив на грабли, он придет в такую ярость, что сломает их, но в процессе получит ими ещё раз 5 по голове",
     "ТЕЛЕЦ: Будет наступать на грабли снова и снова, пока они не сломаются",
     "БЛИЗНЕЦЫ: Смогут решить, куда им идти только после того, как понаступают на все грабли",
@@ -91,17 +91,20 @@ constexpr std::array<std::string_view, 9> kFaults = {
 
 }  // namespace
 
-int ZodiacIndexOf(int day, int month) { return kSignRule.rowOf(day, month); }
+ZodiacSign ZodiacSignOf(int day, int month)
+{
+    return ZodiacSignAt(static_cast<std::size_t>(kSignRule.rowOf(day, month) - 1));
+}
 
-std::string_view ZodiacTitle(int zodiacIndex) { return RowText(kTitles, zodiacIndex); }
-std::string_view ZodiacName(int zodiacIndex) { return RowText(kNames, zodiacIndex); }
-std::string_view ElementName(int elementIndex) { return RowText(kElements, elementIndex); }
-std::string_view SignColours(int zodiacIndex) { return RowText(kColours, zodiacIndex); }
-std::string_view RakesJoke(int zodiacIndex) { return RowText(kRakes, zodiacIndex); }
+std::string_view ZodiacTitle(ZodiacSign sign) { return kTitles[Index(sign)]; }
+std::string_view ZodiacName(ZodiacSign sign) { return kNames[Index(sign)]; }
+std::string_view ElementName(Element element) { return kElements[Index(element)]; }
+std::string_view SignColours(ZodiacSign sign) { return kColours[Index(sign)]; }
+std::string_view RakesJoke(ZodiacSign sign) { return kRakes[Index(sign)]; }
 
 int FaultsNumber(const CivilDate& date)
 {
-    const int day = date.day, month = date.month, year = date.year;
+    const int day = date.day(), month = date.month(), year = date.year();
     const int d = day / 10 + day % 10;  // not reduced further: day 29 gives 11
     const int m = month / 10 + month % 10;
     int y = year / 1000 + (year / 100) % 10 + (year / 10) % 10 + year % 10;

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 32> kNames = {
 
 int ZoroIndexOf(const CivilDate& date)
 {
-    const int day = date.day, month = date.month, year = date.year;
+    const int day = date.day(), month = date.month(), year = date.year();
     const bool beforeSpring = month < 3 || (month == 3 && day < 21);
     const int totemYear = beforeSpring ? year - 1 : year;
     // The remainder is taken as a non-negative number, so years before 1906 stay in the cycle.

@@ -117,7 +117,7 @@ int DigitSum4(int year) { return year / 1000 + (year / 100) % 10 + (year / 10) %
 
 PythagorasResult PythagorasReading(const CivilDate& date)
 {
-    const int day = date.day, month = date.month, year = date.year;
+    const int day = date.day(), month = date.month(), year = date.year();
     PythagorasResult r;
     // Signed arithmetic throughout: division truncates towards zero and the remainder takes the
     // sign of the dividend, so a negative N3 gives a negative N4 (N3 = -6 gives N4 = -6).

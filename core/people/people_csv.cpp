@@ -193,15 +193,22 @@ ParsedPeople ParsePeopleCsv(std::string_view text)
             continue;
         }
         const std::string dateText = Trim(record.fields[0]);
-        const std::optional<CivilDate> date = ParseDateText(dateText);
+        const std::optional<DateFields> date = ParseDateText(dateText);
         if (!date) {
             parsed.errors.push_back(
                 {record.line,
                  dateText.empty() ? std::string("нет даты") : "неверная дата «" + dateText + "» (нужно ДД.ММ.ГГГГ)"});
             continue;
         }
-        Person person = Normalized(
-            {0, *date, Unguarded(record.fields[1]), Unguarded(record.fields[2]), Unguarded(record.fields[3])});
+        if (const std::string problem = DateProblem(*date); !problem.empty()) {
+            parsed.errors.push_back({record.line, problem});
+            continue;
+        }
+        Person person = Normalized({0,
+                                    *MakeDate(date->day, date->month, date->year),
+                                    Unguarded(record.fields[1]),
+                                    Unguarded(record.fields[2]),
+                                    Unguarded(record.fields[3])});
         if (const std::string problem = PersonProblem(person); !problem.empty()) {
             parsed.errors.push_back({record.line, problem});
             continue;

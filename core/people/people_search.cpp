@@ -8,7 +8,8 @@ std::string SearchText(const Person& person)
 {
     const CivilDate& d = person.birth;
     return FoldText(person.surname) + '\n' + FoldText(person.name) + '\n' + FoldText(person.note) + '\n' +
-           FormatDate(d) + '\n' + std::to_string(d.day) + '.' + std::to_string(d.month) + '.' + std::to_string(d.year);
+           FormatDate(d) + '\n' + std::to_string(d.day()) + '.' + std::to_string(d.month()) + '.' +
+           std::to_string(d.year());
 }
 
 }  // namespace

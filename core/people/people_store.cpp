@@ -17,19 +17,24 @@ constexpr std::string_view kIdentity = "year = ? AND month = ? AND day = ? AND n
 // Binds the identity columns of kIdentity from `first` on.
 Statement& BindIdentity(Statement& s, int first, const Person& person)
 {
-    return s.bind(first, person.birth.year)
-        .bind(first + 1, person.birth.month)
-        .bind(first + 2, person.birth.day)
+    return s.bind(first, person.birth.year())
+        .bind(first + 1, person.birth.month())
+        .bind(first + 2, person.birth.day())
         .bind(first + 3, FoldText(person.name))
         .bind(first + 4, FoldText(person.surname));
 }
 
-// Reads the columns of kColumns.
-Person ReadPerson(const Statement& s)
+// Reads the columns of kColumns; none when the stored date does not exist (a file written by
+// hand: the table's checks allow 31.02).
+std::optional<Person> ReadPerson(const Statement& s)
 {
+    const std::optional<CivilDate> birth =
+        MakeDate(static_cast<int>(s.integer(1)), static_cast<int>(s.integer(2)), static_cast<int>(s.integer(3)));
+    if (!birth)
+        return std::nullopt;
     Person person;
     person.id = s.integer(0);
-    person.birth = {static_cast<int>(s.integer(1)), static_cast<int>(s.integer(2)), static_cast<int>(s.integer(3))};
+    person.birth = *birth;
     person.name = s.text(4);
     person.surname = s.text(5);
     person.note = s.text(6);
@@ -117,8 +122,23 @@ Result<std::vector<Person>> PeopleStore::select(std::string_view where, Bind bin
         Statement s(m_file.db(), sql);
         bind(s);
         int rc = SQLITE_ROW;
-        while ((rc = s.step()) == SQLITE_ROW)
-            people.push_back(ReadPerson(s));
+        while ((rc = s.step()) == SQLITE_ROW) {
+            std::optional<Person> person = ReadPerson(s);
+            if (!person) {
+                // The file stays as it is: the user may mend the date with another tool.
+                char shown[80];
+                std::snprintf(shown,
+                              sizeof shown,
+                              "%02lld.%02lld.%04lld",
+                              static_cast<long long>(s.integer(1)),
+                              static_cast<long long>(s.integer(2)),
+                              static_cast<long long>(s.integer(3)));
+                messages.failWith(std::string("В книге людей записана несуществующая дата ") + shown + ".");
+                messages.failWith("Список людей не прочитан.");
+                return finish(messages, std::vector<Person>{});
+            }
+            people.push_back(std::move(*person));
+        }
         if (rc == SQLITE_DONE)
             return finish(messages, std::move(people));
         if (IsBusy(rc) && attempt < kRetries) {
@@ -187,7 +207,7 @@ Result<Added> PeopleStore::add(const Person& given)
         Statement same(db, SelectPeople(kIdentity));
         int rc = BindIdentity(same, 1, person).step();
         if (rc == SQLITE_ROW) {
-            added = {AddStatus::AlreadyThere, ReadPerson(same)};
+            added = {AddStatus::AlreadyThere, ReadPerson(same).value()};  // matched by a date that exists
             return SQLITE_OK;
         }
         if (rc != SQLITE_DONE)
@@ -219,7 +239,7 @@ Result<> PeopleStore::update(const Person& given)
         Statement other(db, SelectPeople(std::string("id <> ? AND ").append(kIdentity)));
         int rc = BindIdentity(other.bind(1, person.id), 2, person).step();
         if (rc == SQLITE_ROW) {
-            clash = PersonLine(ReadPerson(other));
+            clash = PersonLine(ReadPerson(other).value());  // matched by a date that exists
             return SQLITE_OK;
         }
         if (rc != SQLITE_DONE)
@@ -270,9 +290,10 @@ Result<> PeopleStore::restore(const Person& given)
         Statement same(db, SelectPeople(std::string("id = ? OR ").append(kIdentity)));
         const int rc = BindIdentity(same.bind(1, person.id), 2, person).step();
         if (rc == SQLITE_ROW) {
-            const Person there = ReadPerson(same);
-            if (there.id != person.id)
-                clash = PersonLine(there);
+            // A row with a date that does not exist can only be this person's own, found by id.
+            const std::optional<Person> there = ReadPerson(same);
+            if (there && there->id != person.id)
+                clash = PersonLine(*there);
             return SQLITE_OK;
         }
         if (rc != SQLITE_DONE)

@@ -1,11 +1,19 @@
 #include "core/people/person.h"
 
+#include <cstdio>
+
 #include "core/base/name_length.h"
 #include "core/base/typed_text.h"
 #include "core/base/utf8.h"
 
 namespace orbilune {
 namespace {
+
+std::string YearProblem(int year)
+{
+    return "год " + std::to_string(year) + " вне списка лет (" + std::to_string(kFirstBirthYear) + "–" +
+           std::to_string(kLastBirthYear) + ")";
+}
 
 bool IsSpace(char32_t c)
 {
@@ -83,7 +91,7 @@ Person Normalized(Person person)
     return person;
 }
 
-std::optional<CivilDate> ParseDateText(std::string_view text)
+std::optional<DateFields> ParseDateText(std::string_view text)
 {
     const std::size_t first = text.find('.');
     const std::size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
@@ -95,16 +103,25 @@ std::optional<CivilDate> ParseDateText(std::string_view text)
     if (!AllDigits(day) || !AllDigits(month) || !AllDigits(year) || day.size() > 2 || month.size() > 2 ||
         year.size() != 4)
         return std::nullopt;
-    return CivilDate{Number(day), Number(month), Number(year)};
+    return DateFields{Number(day), Number(month), Number(year)};
+}
+
+std::string DateProblem(const DateFields& fields)
+{
+    if (!IsBirthYear(fields.year))
+        return YearProblem(fields.year);
+    if (!MakeDate(fields.day, fields.month, fields.year)) {
+        char shown[48];
+        std::snprintf(shown, sizeof shown, "%02d.%02d.%04d", fields.day, fields.month, fields.year);
+        return std::string("такой даты нет: ") + shown;
+    }
+    return {};
 }
 
 std::string PersonProblem(const Person& person)
 {
-    if (!IsBirthYear(person.birth.year))
-        return "год " + std::to_string(person.birth.year) + " вне списка лет (" + std::to_string(kFirstBirthYear) +
-               "–" + std::to_string(kLastBirthYear) + ")";
-    if (!IsValidDate(person.birth))
-        return "такой даты нет: " + FormatDate(person.birth);
+    if (!IsBirthYear(person.birth.year()))
+        return YearProblem(person.birth.year());
     if (const NameTextFault fault = NameTextFaultOf(person.name); fault != NameTextFault::None)
         return "имя " + std::string(NameTextFaultReason(fault));
     if (const NameTextFault fault = NameTextFaultOf(person.surname); fault != NameTextFault::None)

@@ -29,13 +29,25 @@ std::string FoldText(std::string_view text);
 // Trims white space at both ends of the names and the note: what the book stores.
 Person Normalized(Person person);
 
+// The numbers of a date as written, before anything says the date exists.
+struct DateFields {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    friend bool operator==(const DateFields&, const DateFields&) = default;
+};
+
 // "15.03.1985" or "7.3.1985": day and month of one or two digits, a four-digit year. Only the form
 // is checked: the date may not exist and the year may lie outside the birth years.
-std::optional<CivilDate> ParseDateText(std::string_view text);
+std::optional<DateFields> ParseDateText(std::string_view text);
 
-// Why the book cannot take the person (a date that does not exist, a year outside the birth years,
-// a name or surname that is not one line of UTF-8, a first name longer than kFirstNameMaxLength),
-// in Russian; empty when it can. The note may hold line breaks.
+// Why the numbers make no birth date the book can take (a year outside the birth years, a date
+// that does not exist), in Russian; empty when they do, and MakeDate then gives the date.
+std::string DateProblem(const DateFields& fields);
+
+// Why the book cannot take the person (a year outside the birth years, a name or surname that is
+// not one line of UTF-8, a first name longer than kFirstNameMaxLength), in Russian; empty when it
+// can. The note may hold line breaks.
 std::string PersonProblem(const Person& person);
 
 // How the person is named in lists and menus: "Иван Петров", the note's first line for a person

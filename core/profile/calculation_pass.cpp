@@ -25,37 +25,36 @@ CalculationPass RunCalculationPass(const BirthProfile& previous, const CivilDate
     p.nameNumber = NameNumberOf(names.typedFirstName);
     t.nameNumber = p.nameNumber > 0 ? std::to_string(p.nameNumber) : std::string(kNoName);
 
-    p.day = birth.day;
-    p.month = birth.month;
-    p.zodiacIndex = ZodiacIndexOf(p.day, p.month);
-    p.egyptIndex = EgyptIndexOf(p.day, p.month);
-    p.koreanIndex = KoreanIndexOf(p.day, p.month);
-    p.druidIndex = DruidIndexOf(p.day, p.month);
-    p.elementIndex = ElementIndexOf(p.zodiacIndex);
-    p.flowerIndex = FlowerIndexOf(p.day, p.month);
+    p.birth = birth;
+    const int day = birth.day(), month = birth.month();
+    p.zodiac = ZodiacSignOf(day, month);
+    p.egyptIndex = EgyptIndexOf(day, month);
+    p.koreanIndex = KoreanIndexOf(day, month);
+    p.druidIndex = DruidIndexOf(day, month);
+    p.element = ElementOf(p.zodiac);
+    p.flowerIndex = FlowerIndexOf(day, month);
 
-    p.year = birth.year;
-    p.easternIndex = EasternIndexOf(p.birthDate());
+    p.eastern = EasternAnimalOf(p.birthDate()).value();  // every birth year has its animal
     p.zoroIndex = ZoroIndexOf(p.birthDate());
 
     p.biorhythm = ComputeBiorhythms(p.birthDate(), startDate, cycles);
     t.biorhythm = BiorhythmSummary(p.biorhythm, decimalSeparator);
 
-    t.zodiac = ZodiacTitle(p.zodiacIndex);
+    t.zodiac = ZodiacTitle(p.zodiac);
     t.druid = DruidTreeName(p.druidIndex);
     t.egypt = EgyptGodName(p.egyptIndex);
-    t.eastern = EasternYearTitle(p.easternIndex, p.year);
-    t.famousCaption = "В год " + std::string(EasternAnimalGenitive(p.easternIndex)) + " родились:";
+    t.eastern = EasternYearTitle(p.eastern, birth.year());
+    t.famousCaption = "В год " + std::string(EasternAnimalGenitive(p.eastern)) + " родились:";
     t.zoro = ZoroTotemName(p.zoroIndex);
     t.korean = KoreanBreedName(p.koreanIndex);
-    t.professions = ProfessionsSummary(p.zodiacIndex);
-    t.element = ElementName(p.elementIndex);
+    t.professions = ProfessionsSummary(p.zodiac);
+    t.element = ElementName(p.element);
     t.flower = FlowerName(p.flowerIndex);
-    t.gastro = GastroProducts(p.zodiacIndex);
-    t.colours = SignColours(p.zodiacIndex);
-    t.rakes = RakesJoke(p.zodiacIndex);
+    t.gastro = GastroProducts(p.zodiac);
+    t.colours = SignColours(p.zodiac);
+    t.rakes = RakesJoke(p.zodiac);
     t.faults = FaultsText(p.birthDate());
-    t.famousPeople = EasternFamousPeople(p.easternIndex);
+    t.famousPeople = EasternFamousPeople(p.eastern);
 
     if (const auto kabbalah = KabbalahReadingOfTypedNames(names.firstName, names.surname)) {
         p.kabbalahText = kabbalah->sumText;

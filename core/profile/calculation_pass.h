@@ -6,6 +6,8 @@
 #include "core/base/calendar.h"
 #include "core/base/name_length.h"
 #include "core/biorhythm/biorhythm.h"
+#include "core/horoscope/eastern.h"
+#include "core/horoscope/zodiac.h"
 #include "core/numerology/kabbalah.h"
 #include "core/numerology/name_number.h"
 
@@ -13,17 +15,17 @@ namespace orbilune {
 
 // What the program knows about the person after a calculation pass. Only numbers and the two
 // summaries: the first name and the surname are never stored, every reader takes them from the
-// name fields when it runs. Before the first pass every field is zero or empty.
+// name fields when it runs. Before the first pass every number is zero, every text empty, the
+// date CivilDate's default and the sign, element and animal the first of their kind; nothing reads
+// them before a pass.
 struct BirthProfile {
-    int day = 0;                 // 1..31
-    int month = 0;               // 1..12
-    int year = 0;                // 1900..2100
-    int zodiacIndex = 0;         // 1..12, Aries first
-    int egyptIndex = 0;          // 1..12
-    int easternIndex = 0;        // 1..12, Monkey first
-    int koreanIndex = 0;         // 1..18
-    int druidIndex = 0;          // 1..22
-    int elementIndex = 0;        // 1..4: fire, earth, air, water
+    CivilDate birth;  // of a birth year
+    ZodiacSign zodiac = ZodiacSign::Aries;
+    int egyptIndex = 0;  // 1..12
+    EasternAnimal eastern = EasternAnimal::Monkey;
+    int koreanIndex = 0;  // 1..18
+    int druidIndex = 0;   // 1..22
+    Element element = Element::Fire;
     int nameNumber = 0;          // 0..9; 0 = no letter of the name counts
     int zoroIndex = 0;           // 1..32
     int flowerIndex = 0;         // 1..36
@@ -31,7 +33,7 @@ struct BirthProfile {
     std::string kabbalahText;    // decimal text of the last Kabbalah sum
     std::string pythagorasText;  // decimal text of the Pythagoras number of arrivals
 
-    CivilDate birthDate() const { return {day, month, year}; }
+    const CivilDate& birthDate() const { return birth; }
 };
 
 // The names a pass reads. The name number comes from the first name as it stood when the pass
@@ -46,7 +48,7 @@ struct PassNames {
 };
 
 // Every caption and box text a pass writes onto the main page, in the order the pass writes
-// them. The window copies them onto its controls and shows the picture of `zodiacIndex`.
+// them. The window copies them onto its controls and shows the picture of `zodiac`.
 struct MainPageTexts {
     std::string nameNumber;     // LNumName
     std::string biorhythm;      // LBioRyt
@@ -74,7 +76,7 @@ struct CalculationPass {
     MainPageTexts page;
 };
 
-// The calculation pass for a birth date from the lists (valid, a birth year), the names, and
+// The calculation pass for a birth date from the lists (a birth year, see IsBirthYear), the names, and
 // the date the program was started. `previous` is the profile of the last pass (or an empty one):
 // the pass overwrites every field except kabbalahText, which survives when the first name or the
 // surname is empty. Percents are written with `decimalSeparator`; the biorhythms follow `cycles`.

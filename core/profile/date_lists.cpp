@@ -6,9 +6,9 @@ namespace orbilune {
 
 DateListModel::DateListModel(const CivilDate& today)
 {
-    m_monthPosition = std::clamp(today.month, 1, 12) - 1;
-    m_yearPosition = std::clamp(today.year, kFirstBirthYear, kLastBirthYear) - kFirstBirthYear;
-    m_chosenDayIndex = std::max(today.day, 1) - 1;
+    m_monthPosition = std::clamp(today.month(), 1, 12) - 1;
+    m_yearPosition = std::clamp(today.year(), kFirstBirthYear, kLastBirthYear) - kFirstBirthYear;
+    m_chosenDayIndex = std::max(today.day(), 1) - 1;
     fillDays(MonthLength(m_monthPosition + 1, shownYear()));
 }
 
@@ -42,12 +42,12 @@ void DateListModel::yearChanged(int position)
 
 bool DateListModel::selectDate(const CivilDate& date)
 {
-    if (!IsValidDate(date) || !IsBirthYear(date.year))
+    if (!IsBirthYear(date.year()))
         return false;
-    m_yearPosition = date.year - kFirstBirthYear;
-    m_monthPosition = date.month - 1;
-    m_chosenDayIndex = date.day - 1;
-    fillDays(MonthLength(date.month, date.year));
+    m_yearPosition = date.year() - kFirstBirthYear;
+    m_monthPosition = date.month() - 1;
+    m_chosenDayIndex = date.day() - 1;
+    fillDays(MonthLength(date.month(), date.year()));
     return true;
 }
 

@@ -9,24 +9,24 @@ namespace orbilune {
 std::string GastronomicPageText(const BirthProfile& p)
 {
     std::string text = "Общий:\n\n";
-    text += GastroElementArticles(p.elementIndex);
+    text += GastroElementArticles(p.element);
     text += "\n\nИндивидуальный:\n\n";
-    text += GastroSignArticles(p.zodiacIndex);
+    text += GastroSignArticles(p.zodiac);
     return text;
 }
 
 std::string ReadingPageText(ReadingPage page, const BirthProfile& p)
 {
     switch (page) {
-    case ReadingPage::Zodiac: return std::string(ZodiacArticles(p.zodiacIndex));
-    case ReadingPage::Element: return std::string(ElementArticles(p.elementIndex));
+    case ReadingPage::Zodiac: return std::string(ZodiacArticles(p.zodiac));
+    case ReadingPage::Element: return std::string(ElementArticles(p.element));
     case ReadingPage::Druid: return std::string(DruidTreeArticles(p.druidIndex));
-    case ReadingPage::Eastern: return std::string(EasternYearArticles(p.easternIndex));
+    case ReadingPage::Eastern: return std::string(EasternYearArticles(p.eastern));
     case ReadingPage::Egypt: return std::string(EgyptGodArticles(p.egyptIndex));
     case ReadingPage::Zoroastrian: return std::string(ZoroTotemArticles(p.zoroIndex));
     case ReadingPage::Flower: return std::string(FlowerArticles(p.flowerIndex));
     case ReadingPage::Korean: return std::string(KoreanBreedArticles(p.koreanIndex));
-    case ReadingPage::Professions: return std::string(ProfessionArticles(p.zodiacIndex));
+    case ReadingPage::Professions: return std::string(ProfessionArticles(p.zodiac));
     case ReadingPage::Gastronomic: return GastronomicPageText(p);
     }
     return {};

@@ -27,23 +27,23 @@ using std::string;
 std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, const ReportContext& c, bool typedNames)
 {
     switch (section) {
-    case ReportSection::Zodiac: return ReportItem{"Знак зодиака: ", string(ZodiacTitle(p.zodiacIndex))};
+    case ReportSection::Zodiac: return ReportItem{"Знак зодиака: ", string(ZodiacTitle(p.zodiac))};
     case ReportSection::Druid: return ReportItem{"Друидов: ", string(DruidTreeName(p.druidIndex))};
-    case ReportSection::Eastern: return ReportItem{"Японский: ", EasternYearTitle(p.easternIndex, p.year)};
+    case ReportSection::Eastern: return ReportItem{"Японский: ", EasternYearTitle(p.eastern, p.birth.year())};
     case ReportSection::Egypt: return ReportItem{"Египетский: ", string(EgyptGodName(p.egyptIndex))};
     case ReportSection::NameNumber:
         if (p.nameNumber > 0)
             return ReportItem{"Число имени: ", std::to_string(p.nameNumber)};
         return ReportItem{typedNames ? "Описание имени: " : "Число имени: ", string(kNoName)};
-    case ReportSection::Professions: return ReportItem{"Профессии: ", string(ProfessionsSummary(p.zodiacIndex))};
+    case ReportSection::Professions: return ReportItem{"Профессии: ", string(ProfessionsSummary(p.zodiac))};
     case ReportSection::Zoroastrian: return ReportItem{"Зороастрийский: ", string(ZoroTotemName(p.zoroIndex))};
     case ReportSection::Korean: return ReportItem{"Корейский: ", string(KoreanBreedName(p.koreanIndex))};
-    case ReportSection::Gastronomic: return ReportItem{"Гастрономический: ", string(GastroProducts(p.zodiacIndex))};
+    case ReportSection::Gastronomic: return ReportItem{"Гастрономический: ", string(GastroProducts(p.zodiac))};
     case ReportSection::Flower: return ReportItem{"Цветочный: ", string(FlowerName(p.flowerIndex))};
-    case ReportSection::Element: return ReportItem{"Стихия: ", string(ElementName(p.elementIndex))};
+    case ReportSection::Element: return ReportItem{"Стихия: ", string(ElementName(p.element))};
     case ReportSection::Faults: return ReportItem{"Недостатки: ", string(FaultsText(p.birthDate()))};
-    case ReportSection::Rakes: return ReportItem{"Шуточный гороскоп по граблям: ", string(RakesJoke(p.zodiacIndex))};
-    case ReportSection::Colours: return ReportItem{"Наиболее подходящие цвета: ", string(SignColours(p.zodiacIndex))};
+    case ReportSection::Rakes: return ReportItem{"Шуточный гороскоп по граблям: ", string(RakesJoke(p.zodiac))};
+    case ReportSection::Colours: return ReportItem{"Наиболее подходящие цвета: ", string(SignColours(p.zodiac))};
     case ReportSection::Kabbalah: {
         const auto reading = KabbalahReadingOfTypedNames(c.name, c.surname);
         if (!reading)
@@ -54,8 +54,8 @@ std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, co
     }
     case ReportSection::Pythagoras: return ReportItem{"Система Пифагора: ", p.pythagorasText};
     case ReportSection::Famous:
-        return ReportItem{"В год " + string(EasternAnimalGenitive(p.easternIndex)) + " родились:",
-                          string(EasternFamousPeople(p.easternIndex))};
+        return ReportItem{"В год " + string(EasternAnimalGenitive(p.eastern)) + " родились:",
+                          string(EasternFamousPeople(p.eastern))};
     case ReportSection::Picture:
     case ReportSection::Biorhythms:
     case ReportSection::Compatibility: break;
@@ -68,9 +68,9 @@ std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, co
 std::vector<BiorhythmRow> BiorhythmRows(BirthProfile& p, const CivilDate& today, CycleSet cycles)
 {
     std::vector<BiorhythmRow> rows;
-    const int last = MonthLength(today.month, today.year);
-    for (int d = p.day; d <= last; ++d) {
-        const CivilDate date{d, today.month, today.year};
+    const int last = MonthLength(today.month(), today.year());
+    for (int d = p.birth.day(); d <= last; ++d) {
+        const CivilDate date{d, today.month(), today.year()};
         p.biorhythm = ComputeBiorhythms(p.birthDate(), date, cycles);
         rows.push_back({date, p.biorhythm});
     }
@@ -84,9 +84,9 @@ std::optional<ReportArticle> Article(ReportSection section, BirthProfile& p, con
         return ReportArticle{section, string(heading), {}, {}, std::move(text), false, {}};
     };
     switch (section) {
-    case ReportSection::Zodiac: return plain("Зодиакальный", string(ZodiacArticles(p.zodiacIndex)));
+    case ReportSection::Zodiac: return plain("Зодиакальный", string(ZodiacArticles(p.zodiac)));
     case ReportSection::Druid: return plain("Друидов", string(DruidTreeArticles(p.druidIndex)));
-    case ReportSection::Eastern: return plain("Японский", string(EasternYearArticles(p.easternIndex)));
+    case ReportSection::Eastern: return plain("Японский", string(EasternYearArticles(p.eastern)));
     case ReportSection::Egypt: return plain("Египетский", string(EgyptGodArticles(p.egyptIndex)));
     case ReportSection::NameNumber: {
         ReportArticle article = plain("Описание имени", string(kNoName));
@@ -97,12 +97,12 @@ std::optional<ReportArticle> Article(ReportSection section, BirthProfile& p, con
         article.notice = p.nameNumber <= 0;
         return article;
     }
-    case ReportSection::Professions: return plain("Профессии", string(ProfessionArticles(p.zodiacIndex)));
+    case ReportSection::Professions: return plain("Профессии", string(ProfessionArticles(p.zodiac)));
     case ReportSection::Zoroastrian: return plain("Зороастрийский", string(ZoroTotemArticles(p.zoroIndex)));
     case ReportSection::Korean: return plain("Корейский", string(KoreanBreedArticles(p.koreanIndex)));
     case ReportSection::Gastronomic: return plain("Гастрономический", GastronomicPageText(p));
     case ReportSection::Flower: return plain("Цветочный", string(FlowerArticles(p.flowerIndex)));
-    case ReportSection::Element: return plain("Стихия", string(ElementArticles(p.elementIndex)));
+    case ReportSection::Element: return plain("Стихия", string(ElementArticles(p.element)));
     case ReportSection::Kabbalah: {
         const auto reading = KabbalahReadingOfTypedNames(c.name, c.surname);
         ReportArticle article = plain("Каббала", reading ? reading->reading : string(kNoNameOrSurname));
@@ -137,7 +137,7 @@ ReportContent ComposeReportContent(ReportFormat format, const ReportSelection& s
     content.name = c.name;
     content.surname = c.surname;
     content.birth = p.birthDate();
-    content.zodiacIndex = p.zodiacIndex;
+    content.sign = p.zodiac;
     content.picture = s.has(ReportSection::Picture);
     content.decimalSeparator = c.decimalSeparator;
     // The general information first: the HTML's Kabbalah item refreshes the profile before the
@@ -175,10 +175,10 @@ BiorhythmRowCells BiorhythmCells(const BiorhythmRow& row, std::string_view sep)
     const BiorhythmValues& v = row.values;
     BiorhythmRowCells cells;
     cells.date =
-        std::to_string(row.date.day) + "." + std::to_string(row.date.month) + "." + std::to_string(row.date.year);
+        std::to_string(row.date.day()) + "." + std::to_string(row.date.month()) + "." + std::to_string(row.date.year());
     cells.daysLived = std::to_string(v.daysLived);
     for (Cycle cycle : kCycles) {
-        cells.cycles[static_cast<std::size_t>(cycle)] =
+        cells.cycles[Index(cycle)] =
             FormatPercent(v.percentOf(cycle), sep) + (v.risingOf(cycle) ? "% (повышение)" : "% (понижение)");
     }
     return cells;

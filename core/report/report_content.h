@@ -62,7 +62,7 @@ struct ReportContent {
     std::string name;     // the name fields as they are now
     std::string surname;  //
     CivilDate birth;
-    int zodiacIndex = 0;  // whose picture the report shows
+    ZodiacSign sign = ZodiacSign::Aries;  // whose picture the report shows
     bool picture = false;
     std::string decimalSeparator;
     std::vector<ReportItem> summary;

@@ -17,7 +17,7 @@ Result<> WriteReportFile(const std::string& path, const ReportParts& parts)
     return WriteFileSafely(path, encoded.bytes);
 }
 
-PicturePlace PictureBesideReport(const std::string& reportPath, int zodiacIndex)
+PicturePlace PictureBesideReport(const std::string& reportPath, ZodiacSign sign)
 {
     PicturePlace place;
     const std::string written = FollowLinks(reportPath);
@@ -27,16 +27,16 @@ PicturePlace PictureBesideReport(const std::string& reportPath, int zodiacIndex)
     place.folder = FolderOf(written);
     const std::size_t slash = written.rfind('/');
     const std::string name = slash == std::string::npos ? written : written.substr(slash + 1);
-    place.clashes = name == SignPictureFileName(zodiacIndex);
+    place.clashes = name == SignPictureFileName(sign);
     return place;
 }
 
-std::string SignPictureFileName(int zodiacIndex) { return std::string(SignFileName(zodiacIndex)) + ".jpg"; }
+std::string SignPictureFileName(ZodiacSign sign) { return std::string(SignFileName(sign)) + ".jpg"; }
 
-Result<> ExportSignPicture(int zodiacIndex, const std::string& folder)
+Result<> ExportSignPicture(ZodiacSign sign, const std::string& folder)
 {
-    const auto bytes = SignPicture(zodiacIndex);
-    const std::string path = folder + "/" + SignPictureFileName(zodiacIndex);
+    const auto bytes = SignPicture(sign);
+    const std::string path = folder + "/" + SignPictureFileName(sign);
     if (bytes.empty())
         return CannotWrite(path, "у знака нет картинки");
     return WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

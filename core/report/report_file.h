@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/result.h"
+#include "core/horoscope/zodiac.h"
 #include "core/report/report_writer.h"
 
 namespace orbilune {
@@ -12,7 +13,7 @@ namespace orbilune {
 Result<> WriteReportFile(const std::string& path, const ReportParts& parts);
 
 // "Aries.jpg" .. "Pisces.jpg": the file name of a sign's picture.
-std::string SignPictureFileName(int zodiacIndex);
+std::string SignPictureFileName(ZodiacSign sign);
 
 // Where the sign's picture of a report written to `reportPath` belongs: the folder of the file the
 // report really is (a link followed, so that the page finds its picture beside it). No folder
@@ -22,11 +23,11 @@ struct PicturePlace {
     std::string folder;
     bool clashes = false;
 };
-PicturePlace PictureBesideReport(const std::string& reportPath, int zodiacIndex);
+PicturePlace PictureBesideReport(const std::string& reportPath, ZodiacSign sign);
 
 // Writes the sign's picture, its JPEG bytes unchanged, into `folder` as SignPictureFileName,
 // replacing a file of that name. The HTML report names it by that bare name, so it belongs in the
 // report's folder.
-Result<> ExportSignPicture(int zodiacIndex, const std::string& folder);
+Result<> ExportSignPicture(ZodiacSign sign, const std::string& folder);
 
 }  // namespace orbilune

@@ -107,7 +107,7 @@ ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const R
     string& first = parts.first;
     first = kHtmlHead;
     if (content.picture)
-        first += "<img src=\"" + string(SignFileName(content.zodiacIndex)) + ".jpg\"><br>";
+        first += "<img src=\"" + string(SignFileName(content.sign)) + ".jpg\"><br>";
     for (const ReportItem& item : content.summary)
         first += "<b>" + item.label + "</b>" + item.value + "<br>";
     first += "</td>\n</tr>\n</table><br>";

@@ -10,7 +10,7 @@ namespace orbilune {
 QColor CycleColour(Cycle cycle)
 {
     static const std::array<QColor, 3> colours = {QColor(204, 54, 54), QColor(36, 140, 80), QColor(48, 96, 204)};
-    return colours[static_cast<std::size_t>(cycle)];
+    return colours[Index(cycle)];
 }
 
 void PaintChartFrame(QPainter& painter, const QRectF& plot, const CivilDate& firstDay, int days, const QColor& lines,
@@ -30,10 +30,11 @@ void PaintChartFrame(QPainter& painter, const QRectF& plot, const CivilDate& fir
     // A date every five days.
     for (int k = 0; k <= days; k += 5) {
         const CivilDate date = AddDays(firstDay, k);
-        painter.drawText(
-            QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14),
-            Qt::AlignCenter,
-            QStringLiteral("%1.%2").arg(date.day, 2, 10, QLatin1Char('0')).arg(date.month, 2, 10, QLatin1Char('0')));
+        painter.drawText(QRectF(xOf(k) - 20, plot.bottom() + 4, 40, 14),
+                         Qt::AlignCenter,
+                         QStringLiteral("%1.%2")
+                             .arg(date.day(), 2, 10, QLatin1Char('0'))
+                             .arg(date.month(), 2, 10, QLatin1Char('0')));
     }
 }
 
@@ -84,13 +85,13 @@ void BiorhythmChart::paintEvent(QPaintEvent*)
             continue;
         for (Cycle c : kCycles) {
             const QPointF point(xOf(k), yOf(p.values.percentOf(c)));
-            auto& path = curves[static_cast<std::size_t>(c)];
+            auto& path = curves[Index(c)];
             path.elementCount() == 0 ? path.moveTo(point) : path.lineTo(point);
         }
     }
     for (Cycle c : kCycles) {
         painter.setPen(QPen(CycleColour(c), 2));
-        painter.drawPath(curves[static_cast<std::size_t>(c)]);
+        painter.drawPath(curves[Index(c)]);
     }
 
     // The critical days: a short mark across the middle line where a cycle crosses it.

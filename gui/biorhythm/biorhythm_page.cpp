@@ -111,8 +111,9 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
     const char* percentNames[3] = {"LPerPhys", "LPerEmot", "LPerIntel"};
     const char* captionNames[3] = {"LPhys", "LEmot", "LIntel"};
     const char* captions[3] = {"Физический", "Эмоциональный", "Интеллектуальный"};
-    for (int i = 0; i < 3; ++i) {
-        const int y = 242 + i * 28;
+    for (Cycle cycle : kCycles) {
+        const std::size_t i = Index(cycle);
+        const int y = 242 + static_cast<int>(i) * 28;
         auto* gauge = new QProgressBar(this);
         gauge->setObjectName(QString::fromLatin1(gaugeNames[i]));
         gauge->setGeometry(8, y, 233, 20);
@@ -124,12 +125,12 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
         black.setColor(QPalette::Text, Qt::black);
         gauge->setPalette(black);
         gauge->installEventFilter(this);
-        m_gauges[static_cast<std::size_t>(i)] = gauge;
+        m_gauges[i] = gauge;
 
         auto* arrow = new QLabel(this);
         arrow->setObjectName(QString::fromLatin1(arrowNames[i]));
         arrow->setGeometry(247, y, 20, 20);
-        m_arrows[static_cast<std::size_t>(i)] = arrow;
+        m_arrows[i] = arrow;
 
         QFont bold = font();
         bold.setBold(true);
@@ -137,7 +138,7 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
         percent->setObjectName(QString::fromLatin1(percentNames[i]));
         percent->setFont(bold);
         percent->setGeometry(274, y, 70, 20);
-        m_percents[static_cast<std::size_t>(i)] = percent;
+        m_percents[i] = percent;
 
         auto* caption = new QLabel(QString::fromUtf8(captions[i]), this);
         caption->setObjectName(QString::fromLatin1(captionNames[i]));
@@ -145,8 +146,7 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
         caption->setGeometry(348, y, 150, 20);
         // The legend of the chart: in the curve's colour whatever the theme (a style sheet of the
         // label's own outranks the theme's text colour).
-        caption->setStyleSheet(
-            QStringLiteral("color: %1;").arg(CycleColour(kCycles[static_cast<std::size_t>(i)]).name()));
+        caption->setStyleSheet(QStringLiteral("color: %1;").arg(CycleColour(cycle).name()));
     }
 
     m_critical = new QLabel(this);
@@ -169,7 +169,7 @@ void BiorhythmPage::setCycles(CycleSet cycles)
         const QSignalBlocker classic(m_classicCycles);
         (cycles == CycleSet::Classic ? m_classicCycles : m_programCycles)->setChecked(true);
     }
-    if (IsValidDate(m_birth) && m_shownDate.isValid())
+    if (m_birth && m_shownDate.isValid())
         showFor(m_shownDate, m_shownYear, m_shownCaption);
 }
 
@@ -183,7 +183,7 @@ void BiorhythmPage::showForToday(const QDate& now, const QDate& startDate)
 
 void BiorhythmPage::calendarChanged()
 {
-    if (!IsValidDate(m_birth))
+    if (!m_birth)
         return;  // no pass yet: there is nobody to compute for
     const QDate date = m_calendar->selectedDate();
     showFor(date, date.year(), QStringLiteral("Прожито дней: %1"));
@@ -194,20 +194,23 @@ void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCapt
     m_shownDate = date;
     m_shownYear = year;
     m_shownCaption = daysCaption;
-    const BiorhythmValues values = ComputeBiorhythms(m_birth, ToCivil(date), m_cycles);
-    m_yearsLived->setText(ToQString(YearsLivedCaption(year < m_birth.year ? 0 : year - m_birth.year)));
+    if (!m_birth)
+        return;  // no pass yet: there is nobody to compute for
+    const CivilDate& birth = *m_birth;
+    const BiorhythmValues values = ComputeBiorhythms(birth, ToCivil(date), m_cycles);
+    m_yearsLived->setText(ToQString(YearsLivedCaption(year < birth.year() ? 0 : year - birth.year())));
     m_daysLived->setText(daysCaption.arg(values.daysLived));
     const std::string separator = LocaleDecimalSeparator();
     for (Cycle c : kCycles) {
-        const auto i = static_cast<std::size_t>(c);
+        const auto i = Index(c);
         m_gauges[i]->setValue(static_cast<int>(values.percentOf(c)));
         m_arrowRising[i] = values.risingOf(c);
         m_arrows[i]->setPixmap(values.risingOf(c) ? m_up : m_down);
         m_percents[i]->setText(ToQString(FormatPercent(values.percentOf(c), separator)) + QLatin1Char('%'));
     }
     m_critical->setText(
-        ToQString(CriticalDaysCaption(CriticalDaysOfMonth(m_birth, date.month(), date.year(), m_cycles))));
-    m_chart->showAround(m_birth, ToCivil(date), m_cycles);
+        ToQString(CriticalDaysCaption(CriticalDaysOfMonth(birth, date.month(), date.year(), m_cycles))));
+    m_chart->showAround(birth, ToCivil(date), m_cycles);
     emit computed(values);
 }
 
@@ -235,24 +238,24 @@ void BiorhythmPage::changeEvent(QEvent* event)
 bool BiorhythmPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 3; ++i) {
-            if (watched == m_gauges[static_cast<std::size_t>(i)])
-                gaugeClicked(i);
+        for (Cycle cycle : kCycles) {
+            if (watched == m_gauges[Index(cycle)])
+                gaugeClicked(cycle);
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // Clicking all three gauges, in any order, and then any one once more uncovers a hidden message.
-void BiorhythmPage::gaugeClicked(int gauge)
+void BiorhythmPage::gaugeClicked(Cycle gauge)
 {
     if (m_gaugeMarks[0] && m_gaugeMarks[1] && m_gaugeMarks[2]) {
-        const std::string_view text = gauge == 2 ? kGaugeJokeLong : kGaugeJokeShort;
+        const std::string_view text = gauge == Cycle::Intellectual ? kGaugeJokeLong : kGaugeJokeShort;
         ShowMessageBox(window(), ToQString(kGaugeJokeCaption), ToQString(text));
         m_gaugeMarks = {};
         return;
     }
-    m_gaugeMarks[static_cast<std::size_t>(gauge)] = true;
+    m_gaugeMarks[Index(gauge)] = true;
 }
 
 }  // namespace orbilune

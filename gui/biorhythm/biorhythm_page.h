@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "core/base/calendar.h"
 #include "core/biorhythm/biorhythm.h"
@@ -61,10 +62,10 @@ private:
     void calendarChanged();
     // The page for `date`: days lived in `daysCaption` (with %1), years lived up to `year`.
     void showFor(const QDate& date, int year, const QString& daysCaption);
-    void gaugeClicked(int gauge);
+    void gaugeClicked(Cycle gauge);
     void drawArrows();
 
-    CivilDate m_birth;
+    std::optional<CivilDate> m_birth;  // none before the first pass
     CycleSet m_cycles = CycleSet::Program;
     QDate m_shownDate;  // what the gauges show: its date, the year counted to, the caption
     int m_shownYear = 0;

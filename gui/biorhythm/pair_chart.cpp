@@ -40,14 +40,14 @@ QImage PairChart(const CivilDate& first, const CivilDate& second, const CivilDat
                 continue;
             const BiorhythmValues v = ComputeBiorhythms(birth, date, cycles);
             for (Cycle c : kCycles) {
-                auto& path = curves[static_cast<std::size_t>(c)];
+                auto& path = curves[Index(c)];
                 const QPointF point(xOf(k), yOf(v.percentOf(c)));
                 path.elementCount() == 0 ? path.moveTo(point) : path.lineTo(point);
             }
         }
         for (Cycle c : kCycles) {
             painter.setPen(QPen(CycleColour(c), 2, person == 0 ? Qt::SolidLine : Qt::DashLine));
-            painter.drawPath(curves[static_cast<std::size_t>(c)]);
+            painter.drawPath(curves[Index(c)]);
         }
     }
 

@@ -262,7 +262,7 @@ void MainWindow::showPassResults(const MainPageTexts& t)
     put(Page::NameNumber, t.nameNumber);
     put(Page::Biorhythms, t.biorhythm);
     put(Page::Zodiac, t.zodiac);
-    const auto jpeg = SignPicture(m_profile.zodiacIndex);
+    const auto jpeg = SignPicture(m_profile.zodiac);
     QPixmap picture;
     picture.loadFromData(jpeg.data(), static_cast<uint>(jpeg.size()), "JPEG");
     m_ui.picture->setPixmap(picture);
@@ -352,7 +352,7 @@ void MainWindow::printShownPage()
     content.name = m_ui.name->text().toStdString();
     content.surname = m_ui.surname->text().toStdString();
     content.birth = m_profile.birthDate();
-    content.zodiacIndex = m_profile.zodiacIndex;
+    content.sign = m_profile.zodiac;
     if (m_textPage == Page::Compatibility && m_compared) {
         // Under its heading, as the report gives it: the page's own first line would repeat the
         // caption.

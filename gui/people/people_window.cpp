@@ -87,7 +87,7 @@ QVariant PeopleModel::data(const QModelIndex& index, int role) const
     case Surname: return ToQString(person.surname);
     case Name: return ToQString(person.name);
     case Birth: return ToQString(FormatDate(person.birth));
-    case Sign: return ToQString(ZodiacName(ZodiacIndexOf(person.birth.day, person.birth.month)));
+    case Sign: return ToQString(ZodiacName(ZodiacSignOf(person.birth)));
     default: return ToQString(person.note).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
 }

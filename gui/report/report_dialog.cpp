@@ -148,7 +148,7 @@ std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
     case ReportFormat::Pdf: composed.content = ComposeReportContent(format, s, profile, context); break;
     }
     composed.picture = s.has(ReportSection::Picture);
-    composed.zodiacIndex = profile.zodiacIndex;
+    composed.sign = profile.zodiac;
     return composed;
 }
 
@@ -176,7 +176,7 @@ void ReportDialog::createReport()
     // would be replaced by it, so nothing is written then. A device gets no picture; the PDF
     // holds its own.
     const bool writesPicture = composed->parts && composed->picture;
-    const PicturePlace picture = PictureBesideReport(file, composed->zodiacIndex);
+    const PicturePlace picture = PictureBesideReport(file, composed->sign);
     if (writesPicture && picture.clashes) {
         ShowMessageBox(this,
                        windowTitle(),
@@ -199,7 +199,7 @@ void ReportDialog::createReport()
     if (saved) {
         m_lastFolder = QFileInfo(path).absolutePath();
         if (writesPicture && !picture.folder.empty())
-            written = ExportSignPicture(composed->zodiacIndex, picture.folder);
+            written = ExportSignPicture(composed->sign, picture.folder);
     }
     if (!written)
         ShowMessageBox(this, windowTitle(), ToQString(written.reason()), QMessageBox::Ok, QMessageBox::Warning);

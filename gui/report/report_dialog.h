@@ -62,7 +62,7 @@ private:
         std::optional<ReportParts> parts;
         std::optional<ReportContent> content;
         bool picture = false;
-        int zodiacIndex = 0;
+        ZodiacSign sign = ZodiacSign::Aries;
     };
     // None, after a message, when no section is chosen.
     std::optional<Composed> compose(ReportFormat format);

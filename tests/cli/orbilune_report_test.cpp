@@ -202,7 +202,7 @@ TEST_F(OrbiluneReport, WritesTheSameBytesAsTheWriterAndThePictureBesideThem)
     const ReportParts parts =
         ComposeHtmlReport(ReportSelection::All(), profile, {"Иван", "Петров", {12, 12, 2026}, "."});
     EXPECT_EQ(Read(path), EncodeWindows1251(parts.whole()).bytes);
-    const auto picture = SignPicture(12);
+    const auto picture = SignPicture(ZodiacSign::Pisces);
     EXPECT_EQ(Read(m_folder / "out" / "Pisces.jpg"),
               std::string(reinterpret_cast<const char*>(picture.data()), picture.size()));
 }

@@ -213,7 +213,8 @@ std::vector<std::string> ExpectedPdfPieces(const ReportContent& content)
     if (!Compact(person).empty())
         pieces.push_back(person);
     char birth[32];
-    std::snprintf(birth, sizeof birth, "%02d.%02d.%04d", content.birth.day, content.birth.month, content.birth.year);
+    std::snprintf(
+        birth, sizeof birth, "%02d.%02d.%04d", content.birth.day(), content.birth.month(), content.birth.year());
     pieces.push_back(std::string("Дата рождения: ") + birth);
     if (!content.summary.empty())
         pieces.push_back("Основная информация");

@@ -90,9 +90,9 @@ void PickListItem(const QObject* window, const char* list, int position, const s
 
 void PickBirthDate(const QObject* window, const CivilDate& date, const std::source_location& where)
 {
-    PickListItem(window, "CBYear", date.year - kFirstBirthYear, where);
-    PickListItem(window, "CBMonth", date.month - 1, where);
-    PickListItem(window, "CBDay", date.day - 1, where);
+    PickListItem(window, "CBYear", date.year() - kFirstBirthYear, where);
+    PickListItem(window, "CBMonth", date.month() - 1, where);
+    PickListItem(window, "CBDay", date.day() - 1, where);
 }
 
 QStringList Strings(std::initializer_list<const char*> texts)

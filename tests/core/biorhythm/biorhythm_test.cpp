@@ -10,18 +10,19 @@ namespace orbilune {
 namespace {
 
 // Adds days one at a time under MonthLength: the plain definition the closed-form count must match.
-CivilDate StepDays(CivilDate d, int days)
+CivilDate StepDays(const CivilDate& from, int days)
 {
+    int day = from.day(), month = from.month(), year = from.year();
     for (int i = 0; i < days; ++i) {
-        if (++d.day > MonthLength(d.month, d.year)) {
-            d.day = 1;
-            if (++d.month > 12) {
-                d.month = 1;
-                ++d.year;
+        if (++day > MonthLength(month, year)) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
             }
         }
     }
-    return d;
+    return {day, month, year};
 }
 
 struct CycleCase {
@@ -73,7 +74,7 @@ TEST(Biorhythm, DayCountMatchesStepByStepCounting)
         for (int days : {1, 2, 59, 365, 366, 1461, 3000, 40000}) {
             const CivilDate on = StepDays(birth, days);
             EXPECT_EQ(ComputeBiorhythms(birth, on).daysLived, days)
-                << birth.day << "." << birth.month << "." << birth.year << " + " << days;
+                << birth.day() << "." << birth.month() << "." << birth.year() << " + " << days;
         }
     }
     EXPECT_EQ(DaysBetween({1, 2, 1900}, {1, 3, 1900}), 28);
@@ -152,8 +153,8 @@ TEST(Biorhythm, ClassicCyclesAgreeWithGcal)
             const auto i = static_cast<std::size_t>(cycle);
             // The program's scale is (sin + 1) / 2 x 100 %: 50 % is gcal's 0.
             EXPECT_EQ(std::lround((v.percentOf(cycle) - 50.0) * 2.0), expected[i])
-                << c.on.day << "." << c.on.month << "." << c.on.year << " cycle " << i;
-            EXPECT_EQ(v.risingOf(cycle), rising[i]) << c.on.day << "." << c.on.month << "." << c.on.year;
+                << c.on.day() << "." << c.on.month() << "." << c.on.year() << " cycle " << i;
+            EXPECT_EQ(v.risingOf(cycle), rising[i]) << c.on.day() << "." << c.on.month() << "." << c.on.year();
         }
     }
     // The program's own cycles stay its default, and differ.

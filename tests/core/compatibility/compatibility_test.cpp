@@ -15,11 +15,11 @@ TEST(Compatibility, EveryPairOfSignsAndNumbersHasItsText)
 {
     const char* signs[12] = {
         "Овен", "Телец", "Близнецы", "Рак", "Лев", "Дева", "Весы", "Скорпион", "Стрелец", "Козерог", "Водолей", "Рыбы"};
-    for (int a = 1; a <= 12; ++a) {
-        for (int b = 1; b <= 12; ++b) {
+    for (ZodiacSign a : kZodiacSigns) {
+        for (ZodiacSign b : kZodiacSigns) {
             const std::string_view article = ZodiacPairArticle(a, b);
-            const int first = std::min(a, b), second = std::max(a, b);
-            EXPECT_EQ(FirstLine(article), std::string(signs[first - 1]) + " и " + signs[second - 1]) << a << " " << b;
+            const std::size_t first = std::min(Index(a), Index(b)), second = std::max(Index(a), Index(b));
+            EXPECT_EQ(FirstLine(article), std::string(signs[first]) + " и " + signs[second]) << first << " " << second;
             EXPECT_EQ(article, ZodiacPairArticle(b, a));
         }
     }
@@ -29,41 +29,39 @@ TEST(Compatibility, EveryPairOfSignsAndNumbersHasItsText)
                       "Числа " + std::to_string(std::min(a, b)) + " и " + std::to_string(std::max(a, b)));
         }
     }
-    EXPECT_TRUE(ZodiacPairArticle(0, 3).empty());
     EXPECT_TRUE(NumberPairArticle(0, 3).empty());
 }
 
 TEST(Compatibility, EasternRelations)
 {
-    // Monkey first: 1 Monkey, 2 Rooster, 3 Dog, 4 Pig, 5 Rat, 6 Ox, 7 Tiger, 8 Rabbit, 9 Dragon,
-    // 10 Snake, 11 Horse, 12 Goat.
+    using enum EasternAnimal;
     const struct {
-        int a, b;
+        EasternAnimal a, b;
         EasternRelation relation;
     } cases[] = {
-        {5, 9, EasternRelation::Allies},
-        {1, 5, EasternRelation::Allies},
-        {6, 2, EasternRelation::Allies},
-        {7, 3, EasternRelation::Allies},
-        {8, 12, EasternRelation::Allies},
-        {4, 8, EasternRelation::Allies},
-        {5, 11, EasternRelation::Opposites},
-        {6, 12, EasternRelation::Opposites},
-        {7, 1, EasternRelation::Opposites},
-        {8, 2, EasternRelation::Opposites},
-        {9, 3, EasternRelation::Opposites},
-        {10, 4, EasternRelation::Opposites},
-        {3, 3, EasternRelation::SameAnimal},
-        {5, 6, EasternRelation::Other},
-        {1, 2, EasternRelation::Other},
+        {Rat, Dragon, EasternRelation::Allies},
+        {Monkey, Rat, EasternRelation::Allies},
+        {Ox, Rooster, EasternRelation::Allies},
+        {Tiger, Dog, EasternRelation::Allies},
+        {Rabbit, Goat, EasternRelation::Allies},
+        {Pig, Rabbit, EasternRelation::Allies},
+        {Rat, Horse, EasternRelation::Opposites},
+        {Ox, Goat, EasternRelation::Opposites},
+        {Tiger, Monkey, EasternRelation::Opposites},
+        {Rabbit, Rooster, EasternRelation::Opposites},
+        {Dragon, Dog, EasternRelation::Opposites},
+        {Snake, Pig, EasternRelation::Opposites},
+        {Dog, Dog, EasternRelation::SameAnimal},
+        {Rat, Ox, EasternRelation::Other},
+        {Monkey, Rooster, EasternRelation::Other},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EasternRelationOf(c.a, c.b), c.relation) << c.a << " " << c.b;
-        EXPECT_EQ(EasternRelationOf(c.b, c.a), c.relation) << c.b << " " << c.a;
+        EXPECT_EQ(EasternRelationOf(c.a, c.b), c.relation) << Index(c.a) << " " << Index(c.b);
+        EXPECT_EQ(EasternRelationOf(c.b, c.a), c.relation) << Index(c.b) << " " << Index(c.a);
     }
     EXPECT_EQ(FirstLine(EasternRelationArticle(EasternRelation::Allies)), "Союзники");
     EXPECT_EQ(FirstLine(EasternRelationArticle(EasternRelation::Other)), "Остальные пары");
-    EXPECT_EQ(EasternAnimalName(6), "Вол(Бык)");
+    EXPECT_EQ(EasternAnimalName(Ox), "Вол(Бык)");
 }
 
 // |cos(pi d / T)| x 100 for a table of birth date pairs.
@@ -126,6 +124,10 @@ TEST(Compatibility, ThePageHasItsFourParts)
                           0),
               0U);
     EXPECT_EQ(parts.find("Совместимость"), std::string::npos);
+    // A birth year outside the Eastern table names no animal rather than a wrong one.
+    const Compatibility early = ComposeCompatibility({{15, 3, 1850}, "", ""}, maria, CycleSet::Program, ",");
+    EXPECT_EQ(early.parts[1].heading, "Восточный гороскоп");
+    EXPECT_NE(early.parts[1].verdict.find("1900–2100"), std::string::npos);
 }
 
 }  // namespace

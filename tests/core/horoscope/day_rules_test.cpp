@@ -17,6 +17,9 @@
 namespace orbilune {
 namespace {
 
+// The sign's row in the sign table as the ranges below number it, Aries 1.
+int ZodiacRow(int day, int month) { return static_cast<int>(Index(ZodiacSignOf(day, month))) + 1; }
+
 struct Range {
     int firstDay, firstMonth, lastDay, lastMonth, row;
 };
@@ -49,7 +52,7 @@ void ExpectRuleMatchesRanges(const std::function<int(int, int)>& rule, const std
 
 TEST(DayRules, ZodiacFollowsTheSignTable)
 {
-    ExpectRuleMatchesRanges(ZodiacIndexOf,
+    ExpectRuleMatchesRanges(ZodiacRow,
                             {{21, 3, 20, 4, 1},
                              {21, 4, 20, 5, 2},
                              {21, 5, 21, 6, 3},
@@ -136,18 +139,18 @@ struct BoundaryCase {
 TEST(DayRules, BoundaryDays)
 {
     const std::vector<BoundaryCase> cases = {
-        {"19 Feb Aquarius", 19, 2, 11, ZodiacIndexOf},
-        {"20 Feb Pisces", 20, 2, 12, ZodiacIndexOf},
-        {"20 Mar Pisces", 20, 3, 12, ZodiacIndexOf},
-        {"21 Mar Aries", 21, 3, 1, ZodiacIndexOf},
-        {"21 Jun Gemini", 21, 6, 3, ZodiacIndexOf},
-        {"22 Jun Cancer", 22, 6, 4, ZodiacIndexOf},
-        {"23 Aug Leo", 23, 8, 5, ZodiacIndexOf},
-        {"24 Aug Virgo", 24, 8, 6, ZodiacIndexOf},
-        {"23 Sep Virgo", 23, 9, 6, ZodiacIndexOf},
-        {"24 Sep Libra", 24, 9, 7, ZodiacIndexOf},
-        {"31 Dec Capricorn", 31, 12, 10, ZodiacIndexOf},
-        {"1 Jan Capricorn", 1, 1, 10, ZodiacIndexOf},
+        {"19 Feb Aquarius", 19, 2, 11, ZodiacRow},
+        {"20 Feb Pisces", 20, 2, 12, ZodiacRow},
+        {"20 Mar Pisces", 20, 3, 12, ZodiacRow},
+        {"21 Mar Aries", 21, 3, 1, ZodiacRow},
+        {"21 Jun Gemini", 21, 6, 3, ZodiacRow},
+        {"22 Jun Cancer", 22, 6, 4, ZodiacRow},
+        {"23 Aug Leo", 23, 8, 5, ZodiacRow},
+        {"24 Aug Virgo", 24, 8, 6, ZodiacRow},
+        {"23 Sep Virgo", 23, 9, 6, ZodiacRow},
+        {"24 Sep Libra", 24, 9, 7, ZodiacRow},
+        {"31 Dec Capricorn", 31, 12, 10, ZodiacRow},
+        {"1 Jan Capricorn", 1, 1, 10, ZodiacRow},
         {"21 Mar oak", 21, 3, 19, DruidIndexOf},
         {"20 Mar lime", 20, 3, 9, DruidIndexOf},
         {"22 Mar hazel", 22, 3, 10, DruidIndexOf},
@@ -196,12 +199,13 @@ TEST(DayRules, BoundaryDays)
 
 TEST(DayRules, ElementFollowsTheSign)
 {
-    const int expected[12] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
-    for (int sign = 1; sign <= 12; ++sign)
-        EXPECT_EQ(ElementIndexOf(sign), expected[sign - 1]) << sign;
-    EXPECT_EQ(ElementIndexOf(ZodiacIndexOf(19, 2)), 3);  // Aquarius, air
-    EXPECT_EQ(ElementIndexOf(ZodiacIndexOf(20, 2)), 4);  // Pisces, water
-    EXPECT_EQ(ElementIndexOf(ZodiacIndexOf(1, 1)), 2);   // Capricorn, earth
+    using enum Element;
+    const Element expected[12] = {Fire, Earth, Air, Water, Fire, Earth, Air, Water, Fire, Earth, Air, Water};
+    for (ZodiacSign sign : kZodiacSigns)
+        EXPECT_EQ(ElementOf(sign), expected[Index(sign)]) << ZodiacName(sign);
+    EXPECT_EQ(ElementOf(ZodiacSignOf(19, 2)), Air);    // Aquarius
+    EXPECT_EQ(ElementOf(ZodiacSignOf(20, 2)), Water);  // Pisces
+    EXPECT_EQ(ElementOf(ZodiacSignOf(1, 1)), Earth);   // Capricorn
 }
 
 }  // namespace

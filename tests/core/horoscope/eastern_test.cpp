@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/base/calendar.h"
 #include "core/horoscope/eastern.h"
 #include "core/horoscope/zoroastrian.h"
@@ -7,30 +9,42 @@
 namespace orbilune {
 namespace {
 
+// The animal that a year's Eastern New Year begins: the year's remainder by 12, Monkey first.
+std::optional<EasternAnimal> AnimalOfYear(int year) { return EasternAnimalAt(static_cast<std::size_t>(year % 12)); }
+
 struct EasternCase {
     int day, month, year;
-    int animal;
+    EasternAnimal animal;
     const char* title;
 };
 
 TEST(Eastern, AnimalAndTitleAroundNewYearDays)
 {
     const EasternCase cases[] = {
-        {20, 1, 1920, 12, "Год Белой Овцы(Козы)"},                                          // still the Goat of 1919
-        {21, 1, 1920, 1, "Год Белой Обезьяны"},     {7, 2, 1921, 1, "Год Белой Обезьяны"},  // Monkey, coloured by 1921
-        {8, 2, 1921, 2, "Год Белого Петуха"},       {10, 1, 1922, 2, "Год Черного Петуха"},
-        {19, 1, 1939, 7, "Год Желтого Тигра"},      {20, 1, 1939, 8, "Год Желтого Кролика(Кота)"},
-        {26, 1, 1971, 3, "Год Белой Собаки"},       {27, 1, 1971, 4, "Год Белой Свиньи"},
-        {31, 12, 1931, 12, "Год Белой Овцы(Козы)"}, {1, 1, 1932, 12, "Год Черной Овцы(Козы)"},
-        {5, 2, 2000, 9, "Год Белого Дракона"},      {4, 2, 2000, 8, "Год Белого Кролика(Кота)"},
-        {31, 12, 2020, 5, "Год Белой Крысы"},       {23, 1, 2020, 4, "Год Белой Свиньи"},
-        {15, 6, 1985, 6, "Год Синего Вола(Быка)"},  {20, 1, 1985, 5, "Год Синей Крысы"},
-        {21, 1, 1985, 6, "Год Синего Вола(Быка)"},  {1, 3, 1966, 11, "Год Красной Лошади"},
+        {20, 1, 1920, EasternAnimal::Goat, "Год Белой Овцы(Козы)"},  // still the Goat of 1919
+        {21, 1, 1920, EasternAnimal::Monkey, "Год Белой Обезьяны"},
+        {7, 2, 1921, EasternAnimal::Monkey, "Год Белой Обезьяны"},  // Monkey, coloured by 1921
+        {8, 2, 1921, EasternAnimal::Rooster, "Год Белого Петуха"},
+        {10, 1, 1922, EasternAnimal::Rooster, "Год Черного Петуха"},
+        {19, 1, 1939, EasternAnimal::Tiger, "Год Желтого Тигра"},
+        {20, 1, 1939, EasternAnimal::Rabbit, "Год Желтого Кролика(Кота)"},
+        {26, 1, 1971, EasternAnimal::Dog, "Год Белой Собаки"},
+        {27, 1, 1971, EasternAnimal::Pig, "Год Белой Свиньи"},
+        {31, 12, 1931, EasternAnimal::Goat, "Год Белой Овцы(Козы)"},
+        {1, 1, 1932, EasternAnimal::Goat, "Год Черной Овцы(Козы)"},
+        {5, 2, 2000, EasternAnimal::Dragon, "Год Белого Дракона"},
+        {4, 2, 2000, EasternAnimal::Rabbit, "Год Белого Кролика(Кота)"},
+        {31, 12, 2020, EasternAnimal::Rat, "Год Белой Крысы"},
+        {23, 1, 2020, EasternAnimal::Pig, "Год Белой Свиньи"},
+        {15, 6, 1985, EasternAnimal::Ox, "Год Синего Вола(Быка)"},
+        {20, 1, 1985, EasternAnimal::Rat, "Год Синей Крысы"},
+        {21, 1, 1985, EasternAnimal::Ox, "Год Синего Вола(Быка)"},
+        {1, 3, 1966, EasternAnimal::Horse, "Год Красной Лошади"},
     };
     for (const EasternCase& c : cases) {
-        const int animal = EasternIndexOf({c.day, c.month, c.year});
-        EXPECT_EQ(animal, c.animal) << c.day << "." << c.month << "." << c.year;
-        EXPECT_EQ(EasternYearTitle(animal, c.year), c.title) << c.day << "." << c.month << "." << c.year;
+        const std::optional<EasternAnimal> animal = EasternAnimalOf({c.day, c.month, c.year});
+        ASSERT_EQ(animal, c.animal) << c.day << "." << c.month << "." << c.year;
+        EXPECT_EQ(EasternYearTitle(*animal, c.year), c.title) << c.day << "." << c.month << "." << c.year;
     }
 }
 
@@ -39,12 +53,12 @@ TEST(Eastern, EveryNewYearDayStartsItsAnimalAndTheDayBeforeEndsThePrevious)
     for (int year = kFirstEasternYear; year <= kLastEasternYear; ++year) {
         const DayMonth start = EasternNewYear(year);
         ASSERT_TRUE((start.month == 1 && start.day >= 20) || (start.month == 2 && start.day <= 19)) << year;
-        EXPECT_EQ(EasternIndexOf({start.day, start.month, year}), year % 12 + 1) << year;
+        EXPECT_EQ(EasternAnimalOf({start.day, start.month, year}), AnimalOfYear(year)) << year;
         const int dayBefore = start.day > 1 ? start.day - 1 : 31;
         const int monthBefore = start.day > 1 ? start.month : 1;
-        EXPECT_EQ(EasternIndexOf({dayBefore, monthBefore, year}), (year - 1) % 12 + 1) << year;
-        EXPECT_EQ(EasternIndexOf({1, 1, year}), (year - 1) % 12 + 1) << year;
-        EXPECT_EQ(EasternIndexOf({31, 12, year}), year % 12 + 1) << year;
+        EXPECT_EQ(EasternAnimalOf({dayBefore, monthBefore, year}), AnimalOfYear(year - 1)) << year;
+        EXPECT_EQ(EasternAnimalOf({1, 1, year}), AnimalOfYear(year - 1)) << year;
+        EXPECT_EQ(EasternAnimalOf({31, 12, year}), AnimalOfYear(year)) << year;
     }
 }
 
@@ -61,12 +75,12 @@ TEST(Eastern, NewYearDaysOfTheChineseCalendarOutsideTheTable)
         EXPECT_EQ(EasternNewYear(c.year).day, c.day) << c.year;
         EXPECT_EQ(EasternNewYear(c.year).month, c.month) << c.year;
         const CivilDate newYear{c.day, c.month, c.year};
-        EXPECT_EQ(EasternIndexOf(newYear), c.year % 12 + 1) << c.year;
-        EXPECT_EQ(EasternIndexOf(AddDays(newYear, -1)), (c.year - 1) % 12 + 1) << c.year;
+        EXPECT_EQ(EasternAnimalOf(newYear), AnimalOfYear(c.year)) << c.year;
+        EXPECT_EQ(EasternAnimalOf(AddDays(newYear, -1)), AnimalOfYear(c.year - 1)) << c.year;
     }
-    EXPECT_EQ(EasternIndexOf({1, 1, 1900}), 4);    // the Pig
-    EXPECT_EQ(EasternIndexOf({17, 2, 2026}), 11);  // the Horse
-    EXPECT_EQ(EasternYearTitle(EasternIndexOf({17, 2, 2026}), 2026), "Год Красной Лошади");
+    EXPECT_EQ(EasternAnimalOf({1, 1, 1900}), EasternAnimal::Pig);
+    EXPECT_EQ(EasternAnimalOf({17, 2, 2026}), EasternAnimal::Horse);
+    EXPECT_EQ(EasternYearTitle(EasternAnimal::Horse, 2026), "Год Красной Лошади");
     // The program's own table stays as it was where it differs from the Chinese calendar.
     EXPECT_EQ(EasternNewYear(1985).day, 21);
     EXPECT_EQ(EasternNewYear(1985).month, 1);
@@ -83,15 +97,12 @@ TEST(Eastern, TheFourYearsThatBeginAMonthEarly)
 
 TEST(Eastern, GenitivesAndOutOfRange)
 {
-    EXPECT_EQ(EasternAnimalGenitive(1), "Обезьяны");
-    EXPECT_EQ(EasternAnimalGenitive(4), "Кабана(Свиньи)");
-    EXPECT_EQ(EasternAnimalGenitive(8), "Кролика(Кота)");
-    EXPECT_EQ(EasternAnimalGenitive(12), "Овцы(Козы)");
-    EXPECT_EQ(EasternAnimalGenitive(0), "");
-    EXPECT_EQ(EasternAnimalGenitive(13), "");
-    EXPECT_EQ(EasternYearTitle(0, 1990), "");
-    EXPECT_EQ(EasternIndexOf({1, 6, 1899}), 0);
-    EXPECT_EQ(EasternIndexOf({1, 6, 2101}), 0);
+    EXPECT_EQ(EasternAnimalGenitive(EasternAnimal::Monkey), "Обезьяны");
+    EXPECT_EQ(EasternAnimalGenitive(EasternAnimal::Pig), "Кабана(Свиньи)");
+    EXPECT_EQ(EasternAnimalGenitive(EasternAnimal::Rabbit), "Кролика(Кота)");
+    EXPECT_EQ(EasternAnimalGenitive(EasternAnimal::Goat), "Овцы(Козы)");
+    EXPECT_EQ(EasternAnimalOf({1, 6, 1899}), std::nullopt);
+    EXPECT_EQ(EasternAnimalOf({1, 6, 2101}), std::nullopt);
 }
 
 TEST(Eastern, ColourWordsByLastDigitAndGender)
@@ -101,13 +112,16 @@ TEST(Eastern, ColourWordsByLastDigitAndGender)
     const char* feminine[10] = {
         "Белой", "Белой", "Черной", "Черной", "Синей", "Синей", "Красной", "Красной", "Желтой", "Желтой"};
     for (int digit = 0; digit < 10; ++digit) {
-        EXPECT_EQ(EasternYearTitle(9, 1990 + digit), std::string("Год ") + masculine[digit] + " Дракона");
-        EXPECT_EQ(EasternYearTitle(10, 1990 + digit), std::string("Год ") + feminine[digit] + " Змеи");
+        EXPECT_EQ(EasternYearTitle(EasternAnimal::Dragon, 1990 + digit),
+                  std::string("Год ") + masculine[digit] + " Дракона");
+        EXPECT_EQ(EasternYearTitle(EasternAnimal::Snake, 1990 + digit),
+                  std::string("Год ") + feminine[digit] + " Змеи");
     }
-    for (int animal : {2, 6, 7, 8, 9})
-        EXPECT_NE(EasternYearTitle(animal, 2000).find("Белого"), std::string::npos) << animal;
-    for (int animal : {1, 3, 4, 5, 10, 11, 12})
-        EXPECT_NE(EasternYearTitle(animal, 2000).find("Белой"), std::string::npos) << animal;
+    using enum EasternAnimal;
+    for (EasternAnimal animal : {Rooster, Ox, Tiger, Rabbit, Dragon})
+        EXPECT_NE(EasternYearTitle(animal, 2000).find("Белого"), std::string::npos) << Index(animal);
+    for (EasternAnimal animal : {Monkey, Dog, Pig, Rat, Snake, Horse, Goat})
+        EXPECT_NE(EasternYearTitle(animal, 2000).find("Белой"), std::string::npos) << Index(animal);
 }
 
 struct ZoroCase {
@@ -155,7 +169,7 @@ TEST(Zoroastrian, TotemYearsBeginOnTheTwentyFirstOfMarch)
         {{31, 12, 2100}, 3},
     };
     for (const auto& e : edges)
-        EXPECT_EQ(ZoroIndexOf(e.date), e.totem) << e.date.day << "." << e.date.month << "." << e.date.year;
+        EXPECT_EQ(ZoroIndexOf(e.date), e.totem) << e.date.day() << "." << e.date.month() << "." << e.date.year();
 }
 
 }  // namespace

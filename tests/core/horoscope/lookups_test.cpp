@@ -17,37 +17,39 @@ namespace {
 
 TEST(Lookups, ZodiacTitlesKeepTheirBlanks)
 {
-    EXPECT_EQ(ZodiacTitle(1), "Овен( лат. \"Aries\" )");
-    EXPECT_EQ(ZodiacTitle(9), "Стрелец ( лат. \"Sagittarius\" )");
-    EXPECT_EQ(ZodiacTitle(10), "Козерог( лат. \"Capricornus\" )");
-    EXPECT_EQ(ZodiacTitle(12), "Рыбы( лат. \"Pisces\" )");
-    for (int sign = 1; sign <= 12; ++sign) {
+    using enum ZodiacSign;
+    EXPECT_EQ(ZodiacTitle(Aries), "Овен( лат. \"Aries\" )");
+    EXPECT_EQ(ZodiacTitle(Sagittarius), "Стрелец ( лат. \"Sagittarius\" )");
+    EXPECT_EQ(ZodiacTitle(Capricorn), "Козерог( лат. \"Capricornus\" )");
+    EXPECT_EQ(ZodiacTitle(Pisces), "Рыбы( лат. \"Pisces\" )");
+    for (ZodiacSign sign : kZodiacSigns) {
         const std::string title(ZodiacTitle(sign));
-        EXPECT_NE(title.find("( лат. \""), std::string::npos) << sign;
-        EXPECT_EQ(title.substr(title.size() - 3), "\" )") << sign;
-        EXPECT_EQ(title.find(" ( ") != std::string::npos, sign == 9) << sign;
+        EXPECT_NE(title.find("( лат. \""), std::string::npos) << title;
+        EXPECT_EQ(title.substr(title.size() - 3), "\" )") << title;
+        EXPECT_EQ(title.find(" ( ") != std::string::npos, sign == Sagittarius) << title;
         // The short name is the title's head.
-        EXPECT_EQ(title.rfind(std::string(ZodiacName(sign)) + (sign == 9 ? " (" : "("), 0), 0U) << sign;
+        EXPECT_EQ(title.rfind(std::string(ZodiacName(sign)) + (sign == Sagittarius ? " (" : "("), 0), 0U) << title;
     }
 }
 
 TEST(Lookups, SignTexts)
 {
-    EXPECT_EQ(ElementName(1), "Огонь");
-    EXPECT_EQ(ElementName(4), "Вода");
-    EXPECT_EQ(SignColours(4), "Бледно-лиловый, серебряный, цвет зеленого горошка, бледно-оранжевый.");
-    EXPECT_EQ(SignColours(12), "Цвет морской волны, бледно-лиловый, синий, стальной, красно-фиолетовый.");
-    EXPECT_EQ(RakesJoke(1),
+    using enum ZodiacSign;
+    EXPECT_EQ(ElementName(Element::Fire), "Огонь");
+    EXPECT_EQ(ElementName(Element::Water), "Вода");
+    EXPECT_EQ(SignColours(Cancer), "Бледно-лиловый, серебряный, цвет зеленого горошка, бледно-оранжевый.");
+    EXPECT_EQ(SignColours(Pisces), "Цвет морской волны, бледно-лиловый, синий, стальной, красно-фиолетовый.");
+    EXPECT_EQ(RakesJoke(Aries),
               "ОВЕН: Наступив на грабли, он придет в такую ярость, что сломает их, но в "
               "процессе получит ими ещё раз 5 по голове");
-    EXPECT_EQ(RakesJoke(12),
+    EXPECT_EQ(RakesJoke(Pisces),
               "РЫБЫ: Будут всю жизнь себя за это винить. Единственное утешение - благодаря им, "
               "на грабли не наступил кто-то другой.");
-    EXPECT_EQ(SignFileName(10), "Capricornus");
-    EXPECT_EQ(SignFileName(8), "Scorpio");
-    EXPECT_EQ(GastroProducts(11), "Мед, гранаты, яблоки");
-    EXPECT_EQ(ProfessionsSummary(11), "Юристы, инженеры, психологи");
-    EXPECT_EQ(ProfessionsSummary(2), "Ресторанное дело, архитекторы");
+    EXPECT_EQ(SignFileName(Capricorn), "Capricornus");
+    EXPECT_EQ(SignFileName(Scorpio), "Scorpio");
+    EXPECT_EQ(GastroProducts(Aquarius), "Мед, гранаты, яблоки");
+    EXPECT_EQ(ProfessionsSummary(Aquarius), "Юристы, инженеры, психологи");
+    EXPECT_EQ(ProfessionsSummary(Taurus), "Ресторанное дело, архитекторы");
 }
 
 TEST(Lookups, ShortNames)
@@ -66,20 +68,11 @@ TEST(Lookups, ShortNames)
 TEST(Lookups, IndexOutsideATableGivesAnEmptyText)
 {
     for (int index : {-1, 0, 99}) {
-        EXPECT_EQ(ZodiacTitle(index), "");
-        EXPECT_EQ(ZodiacName(index), "");
-        EXPECT_EQ(ElementName(index), "");
-        EXPECT_EQ(SignColours(index), "");
-        EXPECT_EQ(RakesJoke(index), "");
-        EXPECT_EQ(SignFileName(index), "");
         EXPECT_EQ(DruidTreeName(index), "");
         EXPECT_EQ(EgyptGodName(index), "");
         EXPECT_EQ(FlowerName(index), "");
         EXPECT_EQ(KoreanBreedName(index), "");
-        EXPECT_EQ(GastroProducts(index), "");
-        EXPECT_EQ(ProfessionsSummary(index), "");
     }
-    EXPECT_EQ(ElementName(5), "");
     EXPECT_EQ(DruidTreeName(23), "");
 }
 
@@ -100,7 +93,7 @@ TEST(Faults, EveryListedDateHasAText)
 {
     for (int year = 1920; year <= 2020; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= 31; ++day) {
+            for (int day = 1; day <= MonthLength(month, year); ++day) {
                 const int f = FaultsNumber({day, month, year});
                 ASSERT_GE(f, 0);
                 ASSERT_LE(f, 8) << day << "." << month << "." << year;

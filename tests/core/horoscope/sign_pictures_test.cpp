@@ -13,19 +13,17 @@ namespace {
 
 TEST(SignPictures, EachSignHasItsJpegBytesUnchanged)
 {
-    for (int sign = 1; sign <= 12; ++sign) {
+    for (ZodiacSign sign : kZodiacSigns) {
         const auto bytes = SignPicture(sign);
-        ASSERT_GT(bytes.size(), 100U) << sign;
+        ASSERT_GT(bytes.size(), 100U) << Index(sign);
         EXPECT_EQ(bytes[0], 0xFF);  // JPEG start of image
         EXPECT_EQ(bytes[1], 0xD8);
         std::ifstream file(std::string(ORBILUNE_SOURCE_DIR) + "/core/horoscope/pictures/" +
                                std::string(SignFileName(sign)) + ".jpg",
                            std::ios::binary);
         const std::vector<unsigned char> expected{std::istreambuf_iterator<char>(file), {}};
-        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), expected.begin(), expected.end())) << sign;
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), expected.begin(), expected.end())) << SignFileName(sign);
     }
-    EXPECT_TRUE(SignPicture(0).empty());
-    EXPECT_TRUE(SignPicture(13).empty());
 }
 
 }  // namespace

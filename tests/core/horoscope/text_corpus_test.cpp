@@ -18,13 +18,21 @@ struct Table {
     const char* folder;
     std::function<std::string_view(int)> read;
     std::vector<std::string> keys;  // line 1 of each row; empty: the row has no heading
+    bool byKind = false;            // read through a sign, animal or element: no row outside the table
 };
+
+// A table read through its kind (sign, animal, element), as rows 1..N.
+template <typename Kind>
+std::function<std::string_view(int)> ByKind(std::string_view (*read)(Kind))
+{
+    return [read](int row) { return read(static_cast<Kind>(row)); };
+}
 
 const std::vector<Table>& Tables()
 {
     static const std::vector<Table> tables = {
         {"zodiac",
-         ZodiacArticles,
+         ByKind(ZodiacArticles),
          {"ОВЕН",
           "ТЕЛЕЦ",
           "БЛИЗНЕЦЫ",
@@ -36,12 +44,13 @@ const std::vector<Table>& Tables()
           "СТРЕЛЕЦ",
           "КОЗЕРОГ",
           "ВОДОЛЕЙ",
-          "РЫБЫ"}},
+          "РЫБЫ"},
+         true},
         {"egypt",
          EgyptGodArticles,
          {"НИЛ", "АМОН-РА", "НУТ", "ОЗИРИС", "ГЕБ", "БАСТЕТ", "СЕХМЕТ", "ГОР", "СЕТ", "АНУБИС", "ТОТ", "ИЗИДА"}},
         {"eastern",
-         EasternYearArticles,
+         ByKind(EasternYearArticles),
          {"ГОД ОБЕЗЬЯНЫ",
           "ГОД ПЕТУХА.",
           "ГОД СОБАКИ.",
@@ -53,9 +62,10 @@ const std::vector<Table>& Tables()
           "ГОД ДРАКОНА.",
           " ГОД ЗМЕИ.",
           "ГОД ЛОШАДИ.",
-          "ГОД ОВЦЫ."}},
-        {"eastern-people", EasternFamousPeople, std::vector<std::string>(12)},
-        {"element", ElementArticles, {"Огонь", "Земля", "Воздух", "Вода"}},
+          "ГОД ОВЦЫ."},
+         true},
+        {"eastern-people", ByKind(EasternFamousPeople), std::vector<std::string>(12), true},
+        {"element", ByKind(ElementArticles), {"Огонь", "Земля", "Воздух", "Вода"}, true},
         {"name-number",
          NameNumberArticles,
          {"Число имени 1",
@@ -90,7 +100,10 @@ const std::vector<Table>& Tables()
                                     "Гвоздика",         "Астра",      "Вереск",      "Камелия",
                                     "Сирень",           "Фрезия",     "Орхидея",     "Пион",
                                     "Гладиолус",        "Одуванчик",  "Лотос",       "Эдельвейс"}},
-        {"gastro-element", GastroElementArticles, {"Стихия Огня", "Стихия Земли", "Стихия Воздуха", "Стихия Воды"}},
+        {"gastro-element",
+         ByKind(GastroElementArticles),
+         {"Стихия Огня", "Стихия Земли", "Стихия Воздуха", "Стихия Воды"},
+         true},
         {"korean",
          KoreanBreedArticles,
          {"ЧАУ-ЧАУ",
@@ -112,7 +125,7 @@ const std::vector<Table>& Tables()
           "СПАНИЕЛЬ",
           "СЕТТЕР"}},
         {"profession",
-         ProfessionArticles,
+         ByKind(ProfessionArticles),
          {"Овен",
           "Телец",
           "Близнецы",
@@ -124,7 +137,8 @@ const std::vector<Table>& Tables()
           "Стрелец",
           "Козерог",
           "Водолей",
-          "Рыбы"}},
+          "Рыбы"},
+         true},
     };
     return tables;
 }
@@ -158,12 +172,14 @@ TEST(TextCorpus, EveryTableHasItsRowsKeysAndCleanText)
             const Windows1251Result encoded = EncodeWindows1251(text);
             EXPECT_TRUE(encoded.ok()) << encoded.errorMessage();
         }
-        EXPECT_TRUE(table.read(0).empty()) << table.folder;
-        EXPECT_TRUE(table.read(rows + 1).empty()) << table.folder;
+        if (!table.byKind) {
+            EXPECT_TRUE(table.read(0).empty()) << table.folder;
+            EXPECT_TRUE(table.read(rows + 1).empty()) << table.folder;
+        }
     }
     // The eleven individual diet texts, read through the signs.
-    for (int sign = 1; sign <= 12; ++sign)
-        EXPECT_FALSE(GastroSignArticles(sign).empty()) << sign;
+    for (ZodiacSign sign : kZodiacSigns)
+        EXPECT_FALSE(GastroSignArticles(sign).empty()) << ZodiacName(sign);
     EXPECT_GT(total, 200000U);
 }
 
@@ -206,12 +222,10 @@ TEST(TextCorpus, GastroSignTextsThroughTheSignMap)
                                 "Козерог",
                                 "Стихия Воды",
                                 "Рыбы"};
-    for (int sign = 1; sign <= 12; ++sign)
-        EXPECT_EQ(FirstLine(GastroSignArticles(sign)), headings[sign - 1]) << sign;
+    for (ZodiacSign sign : kZodiacSigns)
+        EXPECT_EQ(FirstLine(GastroSignArticles(sign)), headings[Index(sign)]) << ZodiacName(sign);
     // Aquarius has no text of its own: it reads the general diet of the Water element.
-    EXPECT_EQ(GastroSignArticles(11), ArticleFile("gastro-element", 4));
-    EXPECT_TRUE(GastroSignArticles(0).empty());
-    EXPECT_TRUE(GastroSignArticles(13).empty());
+    EXPECT_EQ(GastroSignArticles(ZodiacSign::Aquarius), ArticleFile("gastro-element", 4));
 }
 
 TEST(TextCorpus, DistinctTreesOnTheEquinoxAndTheSolstice)
@@ -223,13 +237,13 @@ TEST(TextCorpus, DistinctTreesOnTheEquinoxAndTheSolstice)
 
 TEST(Pages, LongestZodiacArticleIsShownWhole)
 {
-    int longest = 1;
-    for (int sign = 2; sign <= 12; ++sign) {
+    ZodiacSign longest = ZodiacSign::Aries;
+    for (ZodiacSign sign : kZodiacSigns) {
         if (ZodiacArticles(sign).size() > ZodiacArticles(longest).size())
             longest = sign;
     }
     BirthProfile profile;
-    profile.zodiacIndex = longest;
+    profile.zodiac = longest;
     const std::string page = ReadingPageText(ReadingPage::Zodiac, profile);
     EXPECT_EQ(page, ZodiacArticles(longest));
     EXPECT_GT(Utf8Length(page), 5000U);
@@ -239,24 +253,25 @@ TEST(Pages, LongestZodiacArticleIsShownWhole)
 TEST(Pages, GastronomicPage)
 {
     struct Case {
-        int sign, element;
+        ZodiacSign sign;
+        Element element;
         const char* general;
         const char* individual;
     };
     const Case cases[] = {
-        {1, 1, "Стихия Огня", "Овен"},
-        {11, 3, "Стихия Воздуха", "Стихия Воды"},
-        {12, 4, "Стихия Воды", "Рыбы"},
+        {ZodiacSign::Aries, Element::Fire, "Стихия Огня", "Овен"},
+        {ZodiacSign::Aquarius, Element::Air, "Стихия Воздуха", "Стихия Воды"},
+        {ZodiacSign::Pisces, Element::Water, "Стихия Воды", "Рыбы"},
     };
     for (const Case& c : cases) {
         const std::string expected = "Общий:\n\n" + std::string(GastroElementArticles(c.element)) +
                                      "\n\nИндивидуальный:\n\n" + std::string(GastroSignArticles(c.sign));
         BirthProfile profile;
-        profile.zodiacIndex = c.sign;
-        profile.elementIndex = c.element;
+        profile.zodiac = c.sign;
+        profile.element = c.element;
         const std::string page = ReadingPageText(ReadingPage::Gastronomic, profile);
         EXPECT_EQ(page, expected);
-        EXPECT_EQ(page.rfind(std::string("Общий:\n\n") + c.general + "\n", 0), 0U) << c.sign;
+        EXPECT_EQ(page.rfind(std::string("Общий:\n\n") + c.general + "\n", 0), 0U) << c.individual;
         EXPECT_NE(page.find(std::string("\n\nИндивидуальный:\n\n") + c.individual + "\n"), std::string::npos);
     }
 }
@@ -264,10 +279,10 @@ TEST(Pages, GastronomicPage)
 TEST(Pages, EachPageShowsItsArticle)
 {
     BirthProfile p;
-    p.zodiacIndex = 3;
-    p.elementIndex = 3;
+    p.zodiac = ZodiacSign::Gemini;
+    p.element = Element::Air;
     p.druidIndex = 22;
-    p.easternIndex = 6;
+    p.eastern = EasternAnimal::Ox;
     p.egyptIndex = 12;
     p.zoroIndex = 26;
     p.flowerIndex = 36;

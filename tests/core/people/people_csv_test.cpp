@@ -41,15 +41,17 @@ TEST(PeopleText, FoldingIgnoresCaseYoAndSpacing)
 
 TEST(PeopleText, DatesNamesAndProblems)
 {
-    EXPECT_EQ(ParseDateText("7.3.1985"), (CivilDate{7, 3, 1985}));
-    EXPECT_EQ(ParseDateText("31.02.1990"), (CivilDate{31, 2, 1990}));  // the form only
+    EXPECT_EQ(ParseDateText("7.3.1985"), (DateFields{7, 3, 1985}));
+    EXPECT_EQ(ParseDateText("31.02.1990"), (DateFields{31, 2, 1990}));  // the form only
     for (const char* bad : {"", "1985-03-15", "15.03.85", "15..1985", "115.03.1985", "15.03.1985.", "a.b.cdef"})
         EXPECT_FALSE(ParseDateText(bad)) << bad;
     EXPECT_EQ(FormatDate({7, 3, 1985}), "07.03.1985");
 
     EXPECT_EQ(PersonProblem(P({29, 2, 2000}, "Абвгдежзийклмноп", "")), "");  // 16 letters
     EXPECT_NE(PersonProblem(P({29, 2, 2000}, "Абвгдежзийклмнопр", "")).find("длиннее 16"), std::string::npos);
-    EXPECT_NE(PersonProblem(P({29, 2, 1900}, "", "")).find("такой даты нет"), std::string::npos);
+    EXPECT_EQ(DateProblem({29, 2, 1900}), "такой даты нет: 29.02.1900");
+    EXPECT_EQ(DateProblem({31, 2, 1850}), "год 1850 вне списка лет (1900–2100)");  // the year first
+    EXPECT_EQ(DateProblem({29, 2, 2000}), "");
     EXPECT_NE(PersonProblem(P({1, 1, 1899}, "", "")).find("вне списка лет"), std::string::npos);
     EXPECT_EQ(PersonProblem(P({1, 1, 2000}, "Ив\nан", "")),
               "имя содержит управляющий символ (например, перевод строки)");

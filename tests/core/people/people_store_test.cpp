@@ -192,7 +192,20 @@ TEST_F(PeopleStoreTest, TheSamePersonTwiceIsNoDuplicate)
     const Result<Added> tooLong = store.add(P({1, 1, 1990}, "Абвгдежзийклмнопр", ""));
     ASSERT_FALSE(tooLong);
     EXPECT_NE(tooLong.reason().find("длиннее 16"), std::string::npos);
-    EXPECT_FALSE(store.add(P({29, 2, 2100}, "Ян", "")));
+    EXPECT_FALSE(store.add(P({1, 1, 2101}, "Ян", "")));
+}
+
+// A date another program wrote that does not exist (the table's checks let 31.02 through) makes
+// the list unreadable with a message, and the file keeps every row.
+TEST_F(PeopleStoreTest, AStoredDateThatDoesNotExistIsReportedAndKept)
+{
+    PeopleStore store(book());
+    ASSERT_TRUE(store.add(P({15, 3, 1985}, "Иван", "Петров")));
+    raw(book(), "UPDATE person SET day = 31, month = 2");
+    const Result<std::vector<Person>> listed = store.list();
+    ASSERT_FALSE(listed);
+    EXPECT_NE(listed.reason().find("несуществующая дата 31.02.1985"), std::string::npos) << listed.reason();
+    EXPECT_EQ(raw(book(), "SELECT count(*) FROM person"), "1");
 }
 
 TEST_F(PeopleStoreTest, SearchAndOrder)
@@ -320,7 +333,7 @@ TEST_F(PeopleStoreTest, ImportIsAllOrNothingAndAsksAboutNotes)
     EXPECT_EQ(store.search("старший")->size(), 1U);  // the search follows the new note
 
     // One person the book cannot take stops the whole import.
-    std::vector<Person> bad = {P({3, 3, 2003}, "Новый", ""), P({30, 2, 2003}, "Плохой", "")};
+    std::vector<Person> bad = {P({3, 3, 2003}, "Новый", ""), P({1, 1, 1899}, "Плохой", "")};
     const auto refused = store.importPeople(bad, NoteConflict::TakeFileNote);
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.reason().find("Ничего не импортировано"), std::string::npos);

@@ -15,13 +15,13 @@ TEST(CalculationPass, FillsEveryFieldAndText)
     const CalculationPass pass = RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("Иван", "Петров"), kStart, ",");
     const BirthProfile& p = pass.profile;
     EXPECT_EQ(p.birthDate(), (CivilDate{15, 3, 1985}));
-    EXPECT_EQ(p.zodiacIndex, 12);
-    EXPECT_EQ(p.elementIndex, 4);
+    EXPECT_EQ(p.zodiac, ZodiacSign::Pisces);
+    EXPECT_EQ(p.element, Element::Water);
     EXPECT_EQ(p.egyptIndex, 4);
     EXPECT_EQ(p.koreanIndex, 5);
     EXPECT_EQ(p.druidIndex, 9);
     EXPECT_EQ(p.flowerIndex, 8);
-    EXPECT_EQ(p.easternIndex, 6);
+    EXPECT_EQ(p.eastern, EasternAnimal::Ox);
     EXPECT_EQ(p.zoroIndex, 15);
     EXPECT_EQ(p.nameNumber, 2);
     EXPECT_EQ(p.kabbalahText, "332");
@@ -45,7 +45,7 @@ TEST(CalculationPass, FillsEveryFieldAndText)
     EXPECT_EQ(t.colours, "Цвет морской волны, бледно-лиловый, синий, стальной, красно-фиолетовый.");
     EXPECT_EQ(t.rakes.rfind("РЫБЫ: ", 0), 0U);
     EXPECT_EQ(t.faults, "Неверие в себя. Доверяйте своим оценкам, иначе станете жертвой манипуляторов.");
-    EXPECT_EQ(t.famousPeople, EasternFamousPeople(6));
+    EXPECT_EQ(t.famousPeople, EasternFamousPeople(EasternAnimal::Ox));
     EXPECT_EQ(t.kabbalah, "332");
     EXPECT_EQ(t.pythagoras, "13");
 }
@@ -115,12 +115,12 @@ TEST(CalculationPass, EveryListedDateGivesIndicesInRange)
                 const CalculationPass pass =
                     RunCalculationPass(previous, {day, month, year}, PassNames::Plain("", ""), kStart, ",");
                 const BirthProfile& p = pass.profile;
-                ASSERT_TRUE(p.zodiacIndex >= 1 && p.zodiacIndex <= 12);
+                ASSERT_LT(Index(p.zodiac), kZodiacSignCount);
                 ASSERT_TRUE(p.egyptIndex >= 1 && p.egyptIndex <= 12);
-                ASSERT_TRUE(p.easternIndex >= 1 && p.easternIndex <= 12) << day << "." << month << "." << year;
+                ASSERT_LT(Index(p.eastern), kEasternAnimalCount) << day << "." << month << "." << year;
                 ASSERT_TRUE(p.koreanIndex >= 1 && p.koreanIndex <= 18);
                 ASSERT_TRUE(p.druidIndex >= 1 && p.druidIndex <= 22);
-                ASSERT_TRUE(p.elementIndex >= 1 && p.elementIndex <= 4);
+                ASSERT_EQ(p.element, ElementOf(p.zodiac));
                 ASSERT_TRUE(p.zoroIndex >= 1 && p.zoroIndex <= 32);
                 ASSERT_TRUE(p.flowerIndex >= 1 && p.flowerIndex <= 36);
                 ASSERT_FALSE(pass.page.eastern.empty());

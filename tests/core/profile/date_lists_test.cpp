@@ -123,12 +123,7 @@ TEST(DateLists, AWholeDateIsSelectedAndItsDayChosen)
     EXPECT_EQ(lists.yearPosition(), kYearCount - 1);
     EXPECT_EQ(lists.dayCount(), 31);
 
-    for (const CivilDate bad : {CivilDate{29, 2, 1900},
-                                CivilDate{31, 4, 2000},
-                                CivilDate{1, 1, 1899},
-                                CivilDate{1, 1, 2101},
-                                CivilDate{0, 1, 2000},
-                                CivilDate{1, 13, 2000}})
+    for (const CivilDate bad : {CivilDate{1, 1, 1899}, CivilDate{31, 12, 2101}})
         EXPECT_FALSE(lists.selectDate(bad));
     EXPECT_EQ(lists.selectedDate(), (CivilDate{31, 12, 2100}));
 }
@@ -142,9 +137,8 @@ TEST(DateLists, EverySelectionIsAValidDate)
         case 1: lists.yearChanged((step * 13) % kYearCount); break;
         default: lists.dayPicked((step * 11) % lists.dayCount()); break;
         }
-        const CivilDate d = lists.selectedDate();
-        ASSERT_TRUE(IsValidDate(d)) << d.day << "." << d.month << "." << d.year;
-        ASSERT_EQ(lists.dayCount(), MonthLength(d.month, d.year));
+        const CivilDate d = lists.selectedDate();  // an impossible date would throw here
+        ASSERT_EQ(lists.dayCount(), MonthLength(d.month(), d.year()));
     }
 }
 

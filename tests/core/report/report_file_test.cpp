@@ -34,12 +34,12 @@ TEST(ReportFile, WritesWindows1251AndReplacesAnExistingFile)
 TEST(ReportFile, PictureBesideTheReportHoldsTheJpegUnchanged)
 {
     ScratchFolder dir;
-    ASSERT_TRUE(ExportSignPicture(10, dir.path()));
-    const auto bytes = SignPicture(10);
+    ASSERT_TRUE(ExportSignPicture(ZodiacSign::Capricorn, dir.path()));
+    const auto bytes = SignPicture(ZodiacSign::Capricorn);
     EXPECT_EQ(ReadWhole(dir / "Capricornus.jpg"),
               std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    EXPECT_EQ(SignPictureFileName(1), "Aries.jpg");
-    const Result<> nowhere = ExportSignPicture(10, dir / "missing");
+    EXPECT_EQ(SignPictureFileName(ZodiacSign::Aries), "Aries.jpg");
+    const Result<> nowhere = ExportSignPicture(ZodiacSign::Capricorn, dir / "missing");
     ASSERT_FALSE(nowhere);
     EXPECT_EQ(nowhere.reason(),
               "Не удалось записать файл \"" + dir / "missing/Capricornus.jpg" + "\": нет такой папки.");
@@ -48,13 +48,13 @@ TEST(ReportFile, PictureBesideTheReportHoldsTheJpegUnchanged)
 TEST(ReportFile, ThePicturesPlaceBesideTheReport)
 {
     ScratchFolder scratch;
-    EXPECT_EQ(PictureBesideReport(scratch / "report.html", 12).folder, scratch.path());
-    EXPECT_FALSE(PictureBesideReport(scratch / "report.html", 12).clashes);
-    EXPECT_TRUE(PictureBesideReport(scratch / "Pisces.jpg", 12).clashes);
-    EXPECT_FALSE(PictureBesideReport(scratch / "Pisces.jpg", 1).clashes);
-    EXPECT_TRUE(PictureBesideReport("Aries.jpg", 1).clashes);
-    EXPECT_EQ(PictureBesideReport("Aries.jpg", 1).folder, ".");
-    EXPECT_TRUE(PictureBesideReport("/dev/null", 1).folder.empty());
+    EXPECT_EQ(PictureBesideReport(scratch / "report.html", ZodiacSign::Pisces).folder, scratch.path());
+    EXPECT_FALSE(PictureBesideReport(scratch / "report.html", ZodiacSign::Pisces).clashes);
+    EXPECT_TRUE(PictureBesideReport(scratch / "Pisces.jpg", ZodiacSign::Pisces).clashes);
+    EXPECT_FALSE(PictureBesideReport(scratch / "Pisces.jpg", ZodiacSign::Aries).clashes);
+    EXPECT_TRUE(PictureBesideReport("Aries.jpg", ZodiacSign::Aries).clashes);
+    EXPECT_EQ(PictureBesideReport("Aries.jpg", ZodiacSign::Aries).folder, ".");
+    EXPECT_TRUE(PictureBesideReport("/dev/null", ZodiacSign::Aries).folder.empty());
 }
 
 }  // namespace

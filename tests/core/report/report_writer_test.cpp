@@ -68,7 +68,7 @@ std::string TextRow(const CivilDate& birth, const CivilDate& day)
         return std::string(name) + FormatPercent(v.percentOf(c), ",") + "%" +
                (v.risingOf(c) ? " (повышение) " : " (понижение) ") + "\n";
     };
-    return "Дата: " + std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(day.year) +
+    return "Дата: " + std::to_string(day.day()) + "." + std::to_string(day.month()) + "." + std::to_string(day.year()) +
            "\nПрожитых дней: " + std::to_string(v.daysLived) + "\n" + line("Физический: ", Cycle::Physical) +
            line("Эмоциональный: ", Cycle::Emotional) + line("Интеллектуальный: ", Cycle::Intellectual) + "\n";
 }
@@ -167,7 +167,7 @@ TEST(ReportWriter, ManyLineArticlesKeepEveryBreakInHtml)
     ReportSelection s;
     s.set(ReportSection::Zodiac);
     const std::string html = Compose(ReportFormat::Html, s, kIvan).second;
-    const std::string article(ZodiacArticles(12));
+    const std::string article(ZodiacArticles(ZodiacSign::Pisces));
     EXPECT_NE(html.find("align=\"left\">\n" + HtmlLineBreaks(article) + "\n</td>"), std::string::npos);
     EXPECT_EQ(HtmlLineBreaks("a\n\nb\n"), "a<br><br>b<br>");
     EXPECT_EQ(HtmlLineBreaks("<&>"), "<&>");
@@ -190,13 +190,13 @@ TEST(ReportWriter, FirstPartLabelsInOrder)
         "Стихия: Вода\n"
         "Недостатки: Неверие в себя. Доверяйте своим оценкам, иначе станете жертвой манипуляторов.\n"
         "Шуточный гороскоп по граблям: " +
-        std::string(RakesJoke(12)) +
+        std::string(RakesJoke(ZodiacSign::Pisces)) +
         "\n"
         "Наиболее подходящие цвета: Цвет морской волны, бледно-лиловый, синий, стальной, красно-фиолетовый.\n"
         "Каббала: 332\n"
         "Система Пифагора: 13\n"
         "В год Вола(Быка) родились:" +
-        std::string(EasternFamousPeople(6)) + "\n";
+        std::string(EasternFamousPeople(EasternAnimal::Ox)) + "\n";
     EXPECT_EQ(text.first, expected);
 }
 
@@ -239,7 +239,7 @@ TEST(ReportContent, ThePdfSpeaksAsTheHtmlAndEveryFormatHasTheSameDescriptions)
     EXPECT_EQ(pdf.articles[4].lead, FindNameEntry("Иван"));
     EXPECT_EQ(pdf.articles.back().rows.size(), 17U);  // 15.12 .. 31.12
     EXPECT_TRUE(pdf.picture);
-    EXPECT_EQ(pdf.zodiacIndex, 12);
+    EXPECT_EQ(pdf.sign, ZodiacSign::Pisces);
     EXPECT_EQ(pdf.birth, (CivilDate{15, 3, 1985}));
 
     const BiorhythmRowCells cells = BiorhythmCells(pdf.articles.back().rows[0], ",");

@@ -50,7 +50,6 @@ private slots:
         QCOMPARE(points[BiorhythmChart::kDaysEachWay].date, chosen);
         QCOMPARE(points.back().date, last);
         for (std::size_t k = 0; k < points.size(); ++k) {
-            QVERIFY(IsValidDate(points[k].date));
             // Each day is the next one, and carries what the gauges would show for it.
             if (k > 0)
                 QCOMPARE(points[k].values.daysLived, points[k - 1].values.daysLived + 1);

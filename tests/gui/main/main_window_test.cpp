@@ -187,7 +187,7 @@ private slots:
             QCOMPARE(text(names[i]), labels[i]);
         QCOMPARE(find<QGroupBox>("GFam")->title(), famousCaption);
         const BirthProfile& p = m_window->profile();
-        QCOMPARE(box("EFam"), ToQString(EasternFamousPeople(p.easternIndex)));
+        QCOMPARE(box("EFam"), ToQString(EasternFamousPeople(p.eastern)));
         QVERIFY(!box("EColor").isEmpty());
         QVERIFY(box("EJoke").contains(QStringLiteral(": ")));
         QVERIFY(!box("EMinus").isEmpty());

@@ -189,7 +189,7 @@ private slots:
         ReportSelection picture;
         picture.set(ReportSection::Picture);
         QCOMPARE(read(QStringLiteral("picture")), expected(format, picture));
-        const auto jpeg = SignPicture(12);
+        const auto jpeg = SignPicture(ZodiacSign::Pisces);
         QCOMPARE(read(QStringLiteral("Pisces.jpg")),
                  QByteArray(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
         QVERIFY(dialog()->isVisible());  // the dialog stays open
