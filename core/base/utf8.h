@@ -20,6 +20,10 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // The number of code points of a UTF-8 text, counted as DecodeUtf8 counts them.
 std::size_t Utf8Length(std::string_view text);
 
+// The offset of the first byte that does not belong to a valid UTF-8 sequence (as DecodeUtf8
+// judges), or npos when the whole text is UTF-8. Needs no memory beyond the text.
+std::size_t FirstInvalidUtf8(std::string_view text);
+
 // Place 0..31 of a Russian letter А..Я or а..я in the alphabet without Ё, the same for both
 // cases; -1 for every other character, Ё and ё included.
 constexpr int RussianLetterIndex(char32_t c)
