@@ -151,6 +151,12 @@ bool PeopleFile::connect(bool create, BookMessages& messages)
                               "» для книги людей: " + PathReason(error.value()) + ".");
             return false;
         }
+        const std::string target = FolderOf(FollowLinks(m_path).empty() ? m_path : FollowLinks(m_path));
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
+            messages.failWith("Нет прав на запись в папку «" + target + "», где должна лежать книга людей «" + m_path +
+                              "».");
+            return false;
+        }
     }
 
     sqlite3* db = nullptr;

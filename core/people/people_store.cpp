@@ -350,6 +350,9 @@ Result<ImportCounts> PeopleStore::importPeople(const PeopleSource& source, NoteC
             messages.failWith("Импорт отменен. " + std::string(nothing));
         return finish(messages, counts);
     }
+    // Many people are stored through a cache large enough for the indexes they change, so that
+    // pages are not written out again and again; the cache shrinks back afterwards.
+    Exec(db, "PRAGMA cache_size = -65536");
     ImportCounts counts;
     const int written = RunWriteTransaction(
         db,
@@ -393,6 +396,7 @@ Result<ImportCounts> PeopleStore::importPeople(const PeopleSource& source, NoteC
             return problem.empty() && !cancelled() ? SQLITE_OK : SQLITE_ABORT;
         },
         !dryRun);
+    Exec(db, "PRAGMA cache_size = -2000");
     if (!problem.empty()) {
         messages.failWith(problem + std::string(nothing));
         counts = {};
