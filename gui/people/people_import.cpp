@@ -72,6 +72,8 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
             loop.quit();
             return;
         }
+        if (dialog.wasCanceled())
+            cancel.store(true);
         if (dialog.isVisible())
             dialog.setValue(permille.load(std::memory_order_relaxed));
     });
