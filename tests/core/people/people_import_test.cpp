@@ -127,7 +127,8 @@ TEST_F(PeopleImportTest, AFileOfCommasUnderAMemoryLimitEndsWithAReason)
          3 * kSize,
          "полей вместо 4"},
         {write("commas.csv", std::string(kSize, ',')), 3 * kSize, "заголовок"},
-        {write("tight.csv", header + std::string(kSize, ',')), kSize / 4, "не хватило памяти"},
+        // Larger than any memory an earlier test may have left free inside the process.
+        {write("tight.csv", header + std::string(3 * kSize, ',')), kSize / 2, "не хватило памяти"},
     };
     for (const Case& c : cases)
         EXPECT_EXIT(ImportUnderLimit(c.file, book(), c.room), ::testing::ExitedWithCode(0), c.reason) << c.file;
