@@ -36,8 +36,8 @@ std::string SectionList()
 // "7.3.1985" or "07.03.1985" naming a day that exists.
 std::optional<CivilDate> ParseDate(std::string_view text)
 {
-    const std::optional<CivilDate> date = ParseDateText(text);
-    return date && IsValidDate(*date) ? date : std::nullopt;
+    const std::optional<DateFields> fields = ParseDateText(text);
+    return fields ? MakeDate(fields->day, fields->month, fields->year) : std::nullopt;
 }
 
 // The date of --birth and --partner-birth: a real day in the years the readings know.
@@ -46,7 +46,7 @@ Result<CivilDate> BirthDate(const std::string& value)
     const std::optional<CivilDate> date = ParseDate(value);
     if (!date)
         return Failed{"такой даты рождения нет: " + QuotedValue(value) + " (нужно ДД.ММ.ГГГГ)"};
-    if (!IsBirthYear(date->year))
+    if (!IsBirthYear(date->year()))
         return Failed{"год рождения должен быть от " + kBirthYears};
     return *date;
 }
@@ -143,7 +143,7 @@ Result<> Apply(const std::string& option, const std::string& value, ReportReques
         request.person = value;
     } else if (option == "--today") {
         const std::optional<CivilDate> today = ParseDate(value);
-        if (!today || today->year < 1)
+        if (!today || today->year() < 1)
             return Failed{"такой даты нет: " + QuotedValue(value) + " (нужно ДД.ММ.ГГГГ)"};
         request.today = today;
     } else if (option == "--format") {

@@ -94,4 +94,19 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
+std::size_t FirstInvalidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const auto [codePoint, used] = DecodeOne(text, i);
+        if (codePoint == kReplacementCharacter && used == 1)
+            return i;
+        i += used;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace orbilune

@@ -24,6 +24,10 @@ std::size_t Utf8Length(std::string_view text);
 // in the text is well formed: only bytes DecodeUtf8 would have to replace make it false.
 bool IsValidUtf8(std::string_view text);
 
+// The offset of the first byte that does not belong to a valid UTF-8 sequence (as DecodeUtf8
+// judges), or npos when the whole text is UTF-8. Needs no memory beyond the text.
+std::size_t FirstInvalidUtf8(std::string_view text);
+
 // Place 0..31 of a Russian letter А..Я or а..я in the alphabet without Ё, the same for both
 // cases; -1 for every other character, Ё and ё included.
 constexpr int RussianLetterIndex(char32_t c)

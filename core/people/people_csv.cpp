@@ -32,95 +32,166 @@ void AppendField(std::string& out, std::string_view field)
     out += '"';
 }
 
-struct Record {
-    int line = 0;
-    std::vector<std::string> fields;
+// The line of the first byte that is not UTF-8, or 0 when the text is UTF-8 throughout.
+int FirstLineNotUtf8(std::string_view text)
+{
+    const std::size_t bad = FirstInvalidUtf8(text);
+    if (bad == std::string_view::npos)
+        return 0;
+    const std::string_view before = text.substr(0, bad);
+    return static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+}
 
-    // Bytes that are not UTF-8 never hold a separator, a quote or a line break, so the record is
-    // split right even then; only its fields are unusable.
-    bool utf8() const
-    {
-        return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return IsValidUtf8(f); });
-    }
+// One row as read: where it starts, how many cells it has, and its first kColumns fields. Each
+// field is a view of the text itself, or, for a quoted one, of a buffer of the reader kept for the
+// next rows, so that reading allocates nothing once the buffers have grown to the longest field.
+struct Row {
+    int line = 0;
+    std::size_t cells = 0;
+    std::array<std::string_view, kColumns> fields{};
+    bool quoted = false;     // some field began with a quote
+    bool tooLong = false;    // some field is longer than kLongestCsvField
+    bool openQuote = false;  // a quote is left open up to the end of the text
 };
 
-constexpr std::string_view kNotUtf8 = "текст не в кодировке UTF-8; сохраните файл в UTF-8";
+class RowReader {
+public:
+    RowReader(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
 
-// Splits the text into records; a quote left open is reported in `errors`.
-std::vector<Record> SplitRecords(std::string_view text, char separator, std::vector<CsvRowError>& errors)
-{
-    std::vector<Record> records;
-    int line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        Record record{line, {}};
-        std::string field;
-        bool quoted = false;     // inside quotes
-        bool wasQuoted = false;  // the field began with a quote
-        bool ended = false;
-        while (!ended) {
-            if (i >= text.size()) {
-                if (quoted) {
-                    errors.push_back({record.line, "кавычка не закрыта до конца файла"});
-                    return records;
-                }
-                break;
+    std::size_t position() const { return m_at; }
+
+    // The next row that is not blank; false at the end of the text.
+    bool next(Row& row)
+    {
+        while (m_at < m_text.size()) {
+            read(row);
+            const bool blank =
+                row.cells == 1 && !row.quoted && row.fields[0].find_first_not_of(" \t") == std::string_view::npos;
+            if (!blank || row.openQuote)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    void read(Row& row)
+    {
+        row = Row{m_line, 0, {}, false, false, false};
+        for (;;) {
+            const bool more = readField(row);
+            ++row.cells;
+            if (!more || row.openQuote)
+                return;
+        }
+    }
+
+    // Reads one field; true when another field of the row follows it.
+    bool readField(Row& row)
+    {
+        const std::size_t cell = row.cells;
+        const std::size_t start = m_at;
+        if (m_at < m_text.size() && m_text[m_at] == '"') {
+            row.quoted = true;
+            return readQuoted(row, cell);
+        }
+        while (m_at < m_text.size() && m_text[m_at] != m_separator && m_text[m_at] != '\n' && m_text[m_at] != '\r')
+            ++m_at;
+        keep(row, cell, m_text.substr(start, m_at - start));
+        return endOfField();
+    }
+
+    // A quoted field: doubled quotes are one, a line break inside is kept as LF, and whatever
+    // follows the closing quote up to the separator belongs to the field too.
+    bool readQuoted(Row& row, std::size_t cell)
+    {
+        std::string* buffer = cell < kColumns ? &m_buffers[cell] : nullptr;
+        if (buffer != nullptr)
+            buffer->clear();
+        std::size_t length = 0;
+        auto add = [&](std::string_view piece) {
+            length += piece.size();
+            if (buffer != nullptr && length <= kLongestCsvField)
+                buffer->append(piece);
+        };
+        ++m_at;  // the opening quote
+        for (;;) {
+            const std::size_t stop = m_text.find_first_of("\"\r\n", m_at);
+            if (stop == std::string_view::npos) {
+                row.openQuote = true;
+                m_at = m_text.size();
+                return false;
             }
-            const char c = text[i++];
-            if (quoted) {
-                if (c == '"') {
-                    if (i < text.size() && text[i] == '"') {
-                        field += '"';
-                        ++i;
-                    } else {
-                        quoted = false;
-                    }
-                } else if (c == '\r' && i < text.size() && text[i] == '\n') {
-                    // a line break inside a field is kept as LF
-                } else {
-                    if (c == '\n')
-                        ++line;
-                    field += c;
-                }
-                continue;
-            }
-            if (c == '"' && field.empty() && !wasQuoted) {
-                quoted = wasQuoted = true;
-            } else if (c == separator) {
-                record.fields.push_back(field);
-                field.clear();
-                wasQuoted = false;
-            } else if (c == '\n' || c == '\r') {
-                if (c == '\r' && i < text.size() && text[i] == '\n')
-                    ++i;
-                ++line;
-                ended = true;
+            add(m_text.substr(m_at, stop - m_at));
+            m_at = stop + 1;
+            const char c = m_text[stop];
+            if (c == '\n') {
+                ++m_line;
+                add("\n");
+            } else if (c == '\r') {
+                if (m_at < m_text.size() && m_text[m_at] == '\n')
+                    continue;  // CRLF inside a field is kept as LF, by the LF that follows
+                add("\r");
+            } else if (m_at < m_text.size() && m_text[m_at] == '"') {
+                ++m_at;
+                add("\"");
             } else {
-                field += c;
+                break;  // the closing quote
             }
         }
-        record.fields.push_back(field);
-        // A blank line is one field of nothing but white space; it is skipped.
-        if (!(record.fields.size() == 1 && !wasQuoted &&
-              record.fields[0].find_first_not_of(" \t") == std::string::npos))
-            records.push_back(std::move(record));
+        const std::size_t rest = m_at;
+        while (m_at < m_text.size() && m_text[m_at] != m_separator && m_text[m_at] != '\n' && m_text[m_at] != '\r')
+            ++m_at;
+        add(m_text.substr(rest, m_at - rest));
+        if (length > kLongestCsvField)
+            row.tooLong = true;
+        else if (buffer != nullptr)
+            row.fields[cell] = *buffer;
+        return endOfField();
     }
-    return records;
-}
 
-std::string Trim(const std::string& text)
+    void keep(Row& row, std::size_t cell, std::string_view field)
+    {
+        if (field.size() > kLongestCsvField)
+            row.tooLong = true;
+        else if (cell < kColumns)
+            row.fields[cell] = field;
+    }
+
+    // Steps over what ends a field; true when it was the separator.
+    bool endOfField()
+    {
+        if (m_at >= m_text.size())
+            return false;
+        const char c = m_text[m_at++];
+        if (c == m_separator)
+            return true;
+        if (c == '\r' && m_at < m_text.size() && m_text[m_at] == '\n')
+            ++m_at;
+        ++m_line;
+        return false;
+    }
+
+    std::string_view m_text;
+    char m_separator;
+    std::size_t m_at = 0;
+    int m_line = 1;
+    std::array<std::string, kColumns> m_buffers;
+};
+
+std::string_view Trim(std::string_view text, std::string_view space = " \t")
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-std::string Unguarded(std::string field)
+// A field as the book keeps it: the guarding apostrophe dropped, white space trimmed.
+std::string Taken(std::string_view field)
 {
-    if (field.size() > 1 && field.front() == '\'' && NeedsGuard(std::string_view(field).substr(1)))
-        field.erase(0, 1);
-    return field;
+    if (field.size() > 1 && field.front() == '\'' && NeedsGuard(field.substr(1)))
+        field.remove_prefix(1);
+    return std::string(Trim(field, " \t\r\n\v\f"));
 }
 
 std::string FieldCount(std::size_t count)
@@ -150,75 +221,112 @@ std::string FormatPeopleCsv(const std::vector<Person>& people)
     return out;
 }
 
-ParsedPeople ParsePeopleCsv(std::string_view text)
+namespace {
+
+// Keeps the first bad rows and counts the rest; `reason` is only worded for a row that is kept.
+template <typename Reason>
+void Bad(CsvScan& scan, int line, Reason reason)
 {
-    ParsedPeople parsed;
+    if (scan.errors.size() < kCsvErrorsKept)
+        scan.errors.push_back({line, reason()});
+    else
+        ++scan.moreErrors;
+}
+
+// The reason a row cannot be taken, or the person it holds.
+std::string Check(const Row& row, Person& person)
+{
+    if (row.tooLong)
+        return "поле длиннее " + std::to_string(kLongestCsvField) + " байт";
+    if (row.cells != kColumns)
+        return FieldCount(row.cells) + " вместо " + std::to_string(kColumns);
+    const std::string_view dateText = Trim(row.fields[0]);
+    const std::optional<DateFields> date = ParseDateText(dateText);
+    if (!date)
+        return dateText.empty() ? std::string("нет даты")
+                                : "неверная дата «" + std::string(dateText) + "» (нужно ДД.ММ.ГГГГ)";
+    if (std::string problem = DateProblem(*date); !problem.empty())
+        return problem;
+    person = {0, *MakeDate(date->day, date->month, date->year), Taken(row.fields[1]), Taken(row.fields[2]),
+              Taken(row.fields[3]), 0};
+    return PersonProblem(person);
+}
+
+}  // namespace
+
+CsvScan ScanPeopleCsv(std::string_view text, const std::function<bool(Person&&)>& take, const CsvReadControl& control)
+{
+    CsvScan scan;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
+    if (const int line = FirstLineNotUtf8(text); line != 0) {
+        scan.errors.push_back({line, "текст не в кодировке UTF-8; сохраните файл в UTF-8"});
+        return scan;
+    }
+
     // The header tells the separator: a spreadsheet of a Russian desktop writes semicolons.
     const std::size_t headerStart = std::min(text.find_first_not_of(" \t\r\n"), text.size());
     const std::string_view firstLine = text.substr(headerStart, text.find('\n', headerStart) - headerStart);
     const char separator =
         firstLine.find(';') != std::string_view::npos && firstLine.find(',') == std::string_view::npos ? ';' : ',';
-    std::vector<Record> records = SplitRecords(text, separator, parsed.errors);
+    RowReader reader(text, separator);
+    Row row;
 
-    // A header that is not UTF-8 means a file in another encoding: that is the one thing to say.
-    if (!records.empty() && !records[0].utf8()) {
-        parsed.errors = {{records[0].line, std::string(kNotUtf8)}};
-        return parsed;
-    }
-    const std::array<std::string, kColumns> header = {"дата", "имя", "фамилия", "заметка"};
-    bool headerFound = false;
-    if (!records.empty() && records[0].fields.size() == kColumns) {
-        headerFound = true;
-        for (std::size_t column = 0; column < kColumns; ++column)
-            headerFound = headerFound && FoldText(records[0].fields[column]) == header[column];
-    }
+    const std::array<std::string_view, kColumns> header = {"дата", "имя", "фамилия", "заметка"};
+    const bool any = reader.next(row);
+    bool headerFound = any && !row.openQuote && !row.tooLong && row.cells == kColumns;
+    for (std::size_t column = 0; headerFound && column < kColumns; ++column)
+        headerFound = FoldText(row.fields[column]) == header[column];
     if (!headerFound) {
-        parsed.errors.insert(parsed.errors.begin(),
-                             {records.empty() ? 1 : records[0].line,
-                              "первой строкой должен идти заголовок «" + std::string(kPeopleCsvHeader) + "»"});
-        return parsed;
+        scan.errors.push_back(
+            {any ? row.line : 1, "первой строкой должен идти заголовок «" + std::string(kPeopleCsvHeader) + "»"});
+        return scan;
     }
 
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        const Record& record = records[r];
-        if (!record.utf8()) {
-            parsed.errors.push_back({record.line, std::string(kNotUtf8)});
+    constexpr std::size_t kProgressStep = 1 << 18;
+    std::size_t nextProgress = 0;
+    Person person;
+    while (reader.next(row)) {
+        if (control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed)) {
+            scan.stopped = true;
+            return scan;
+        }
+        if (control.progress && reader.position() >= nextProgress) {
+            control.progress(reader.position(), text.size());
+            nextProgress = reader.position() + kProgressStep;
+        }
+        if (row.openQuote) {
+            Bad(scan, row.line, [] { return std::string("кавычка не закрыта до конца файла"); });
+            break;
+        }
+        if (std::string problem = Check(row, person); !problem.empty()) {
+            Bad(scan, row.line, [&problem] { return std::move(problem); });
             continue;
         }
-        if (record.fields.size() != kColumns) {
-            parsed.errors.push_back(
-                {record.line, FieldCount(record.fields.size()) + " вместо " + std::to_string(kColumns)});
-            continue;
+        ++scan.people;
+        if (take && !take(std::move(person))) {
+            scan.stopped = true;
+            return scan;
         }
-        const std::string dateText = Trim(record.fields[0]);
-        const std::optional<DateFields> date = ParseDateText(dateText);
-        if (!date) {
-            parsed.errors.push_back(
-                {record.line,
-                 dateText.empty() ? std::string("нет даты") : "неверная дата «" + dateText + "» (нужно ДД.ММ.ГГГГ)"});
-            continue;
-        }
-        if (const std::string problem = DateProblem(*date); !problem.empty()) {
-            parsed.errors.push_back({record.line, problem});
-            continue;
-        }
-        Person person = Normalized({0,
-                                    *MakeDate(date->day, date->month, date->year),
-                                    Unguarded(record.fields[1]),
-                                    Unguarded(record.fields[2]),
-                                    Unguarded(record.fields[3])});
-        if (const std::string problem = PersonProblem(person); !problem.empty()) {
-            parsed.errors.push_back({record.line, problem});
-            continue;
-        }
-        parsed.people.push_back(std::move(person));
     }
-    // A quote left open is found while splitting, before the rows are read: the list goes by line.
-    std::stable_sort(parsed.errors.begin(), parsed.errors.end(), [](const CsvRowError& a, const CsvRowError& b) {
-        return a.line < b.line;
-    });
+    if (control.progress)
+        control.progress(text.size(), text.size());
+    return scan;
+}
+
+ParsedPeople ParsePeopleCsv(std::string_view text, const CsvReadControl& control)
+{
+    ParsedPeople parsed;
+    CsvScan scan = ScanPeopleCsv(
+        text,
+        [&parsed](Person&& person) {
+            parsed.people.push_back(std::move(person));
+            return true;
+        },
+        control);
+    parsed.errors = std::move(scan.errors);
+    parsed.moreErrors = scan.moreErrors;
+    parsed.stopped = scan.stopped;
     return parsed;
 }
 

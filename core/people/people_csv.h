@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,16 +27,47 @@ struct CsvRowError {
     std::string reason;
 };
 
-struct ParsedPeople {
-    std::vector<Person> people;       // every row, in file order; only meaningful without errors
-    std::vector<CsvRowError> errors;  // every row that cannot be taken, in file order
+// Rows of a table file that may not be taken are listed up to this many, the rest only counted.
+inline constexpr std::size_t kCsvErrorsKept = 20;
+
+// No field of a person is longer; a longer one is a bad row, not something to hold in memory.
+inline constexpr std::size_t kLongestCsvField = 10000;
+
+// How a long reading is watched and stopped from another thread.
+struct CsvReadControl {
+    // Told now and then how many bytes of the text are read, of how many.
+    std::function<void(std::size_t done, std::size_t total)> progress;
+    // Once set, the reading stops before the next row.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// What a reading found: the bad rows (the first kCsvErrorsKept of them, in file order, and the
+// count of the rest) and the number of good ones.
+struct CsvScan {
+    std::vector<CsvRowError> errors;
+    std::size_t moreErrors = 0;
+    std::size_t people = 0;
+    bool stopped = false;  // cancelled, or `take` asked to stop: the counts cover only a part
 };
 
 // Reads a table file written by FormatPeopleCsv or by a spreadsheet: a byte order mark, CRLF or LF
 // line ends, and semicolons instead of commas (as the header shows) are taken too; blank lines are
-// skipped. A row with another number of fields, bytes that are not UTF-8, a malformed or missing
-// date, or a person PersonProblem refuses (a control character in a name among them) is an error;
-// so are a missing header (or one not in UTF-8) and a quote left open. Errors come in line order.
-ParsedPeople ParsePeopleCsv(std::string_view text);
+// skipped. A row with another number of fields, a field longer than kLongestCsvField bytes, a
+// malformed or missing date, or a person PersonProblem refuses (a year outside the birth years, a
+// control character in a name, a first name longer than kFirstNameMaxLength) is a bad row; so are text that is not UTF-8, a missing header and a quote
+// left open. Each good row goes to `take` as it is read, in file order (a false answer stops the
+// reading); the fields are read in place, so the memory used does not grow with the file.
+CsvScan ScanPeopleCsv(std::string_view text, const std::function<bool(Person&&)>& take,
+                      const CsvReadControl& control = {});
+
+struct ParsedPeople {
+    std::vector<Person> people;       // every good row, in file order; only meaningful without errors
+    std::vector<CsvRowError> errors;  // the first bad rows, in file order
+    std::size_t moreErrors = 0;       // bad rows beyond `errors`
+    bool stopped = false;             // cancelled before the end
+};
+
+// ScanPeopleCsv gathering the people.
+ParsedPeople ParsePeopleCsv(std::string_view text, const CsvReadControl& control = {});
 
 }  // namespace orbilune

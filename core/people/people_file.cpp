@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <utility>
 
+#include "core/base/files.h"
 #include "core/base/system_reason.h"
 #include "core/people/sqlite_statement.h"
 
@@ -97,6 +102,7 @@ void PeopleFile::close()
 {
     sqlite3_close(m_db);
     m_db = nullptr;
+    m_readOnly.clear();
 }
 
 int PeopleFile::schemaVersion()
@@ -134,8 +140,10 @@ bool PeopleFile::connect(bool create, BookMessages& messages)
         messages.failWith("На месте книги людей «" + m_path + "» лежит папка.");
         return false;
     }
+    m_readOnly = exists ? whyReadOnly() : std::string();
+    const bool readOnly = !m_readOnly.empty();
     if (!exists) {
-        if (!create)
+        if (!create || m_limits.readOnly)
             return true;
         const fs::path folder = fs::path(m_path).parent_path();
         if (!folder.empty() && !fs::create_directories(folder, error) && error) {
@@ -143,10 +151,19 @@ bool PeopleFile::connect(bool create, BookMessages& messages)
                               "» для книги людей: " + PathReason(error.value()) + ".");
             return false;
         }
+        const std::string target = FolderOf(FollowLinks(m_path).empty() ? m_path : FollowLinks(m_path));
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
+            messages.failWith("Нет прав на запись в папку «" + target + "», где должна лежать книга людей «" + m_path +
+                              "».");
+            return false;
+        }
     }
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE), nullptr);
+    int rc =
+        readOnly
+            ? openReadOnly(db)
+            : sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE), nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -166,12 +183,26 @@ bool PeopleFile::connect(bool create, BookMessages& messages)
                           "» записала более новая версия Orbilune; эта версия ее не открывает.");
         return false;
     case State::Foreign:
-    case State::Broken: sqlite3_close(db); return moveAside(messages) && connect(create, messages);
+    case State::Broken:
+        sqlite3_close(db);
+        if (readOnly) {  // it cannot be moved aside, and the book has nothing to show
+            messages.failWith("Файл книги людей «" + m_path +
+                              "» поврежден или записан другой программой. Файл не тронут, книга людей недоступна.");
+            messages.append(m_readOnly);
+            return false;
+        }
+        return moveAside(messages) && connect(create, messages);
     case State::Fresh:
     case State::Ours: break;
     }
+    if (readOnly && state == State::Fresh) {  // an empty file: read as a book without people
+        sqlite3_close(db);
+        return true;
+    }
 
     m_db = db;
+    if (readOnly)
+        return true;
     if (version < kPeopleSchemaVersion) {
         rc = migrate();
         if (rc != SQLITE_OK) {
@@ -185,6 +216,75 @@ bool PeopleFile::connect(bool create, BookMessages& messages)
     Exec(m_db, "PRAGMA journal_mode = WAL");
     Exec(m_db, "PRAGMA synchronous = FULL");
     return true;
+}
+
+// A book that may not be written is opened for reading only. Its folder may not be writable
+// either, and SQLite reads a WAL file only beside the shared-memory index it would have to create,
+// so a book without a log is opened as immutable: nothing is created, locked or changed. A log
+// left by a program still writing (or one that stopped short) is read through that program's index.
+int PeopleFile::openReadOnly(sqlite3*& db) const
+{
+    std::error_code error;
+    const std::string target = FollowLinks(m_path).empty() ? m_path : FollowLinks(m_path);
+    if (fs::file_size(target + "-wal", error) > 0 && !error) {
+        const int rc = sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc == SQLITE_OK && Exec(db, "SELECT count(*) FROM sqlite_schema") == SQLITE_OK)
+            return rc;
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    std::string uri = "file:";
+    for (const char c : m_path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || std::string_view("/._-~").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    uri += "?immutable=1";
+    return sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
+// Why the existing book may only be read, or nothing when it may be written: a change needs
+// rights to the file and to its folder, where the log of a change is made.
+std::string PeopleFile::whyReadOnly() const
+{
+    const std::string book = "«" + m_path + "»";
+    const std::string consequence = ", поэтому книга открыта только для чтения.";
+    if (m_limits.readOnly)
+        return "Книга людей " + book + " открыта только для чтения.";
+    const std::string target = FollowLinks(m_path).empty() ? m_path : FollowLinks(m_path);
+    const std::string folder = FolderOf(target);
+    for (const std::string* path : {&target, &folder}) {
+        if (::faccessat(AT_FDCWD, path->c_str(), W_OK, AT_EACCESS) == 0)
+            continue;
+        const int error = errno;
+        if (error == EROFS)
+            return "Книга людей " + book + " лежит на диске, доступном только для чтения" + consequence;
+        if (error != EACCES && error != EPERM)
+            continue;
+        return path == &target ? "Нет прав на запись в файл книги людей " + book + consequence
+                               : "Нет прав на запись в папку «" + folder + "» книги людей " + book + consequence;
+    }
+    return {};
+}
+
+bool PeopleFile::ensureWritable(bool create, BookMessages& messages, std::string_view consequence)
+{
+    if (!m_readOnly.empty() && !m_limits.readOnly && whyReadOnly().empty())
+        close();  // the rights were given meanwhile: the book is opened again, for writing
+    if (!ensureOpen(create && !m_limits.readOnly, messages, consequence))
+        return false;
+    const bool noFileToMake = m_db == nullptr && m_limits.readOnly && create;
+    if (m_readOnly.empty() && !noFileToMake)
+        return true;
+    messages.failWith(m_readOnly.empty() ? whyReadOnly() : m_readOnly);
+    messages.append(consequence);
+    return false;
 }
 
 // Tells a new file from the program's own, a newer one, and anything else.

@@ -16,6 +16,7 @@ inline constexpr std::int32_t kPeopleApplicationId = 0x4F72624C;
 
 struct StoreLimits {
     std::int64_t maxPages = 0;  // a ceiling on the file's size in pages, 0 for none (a full disk in tests)
+    bool readOnly = false;      // only read the book, as when it may not be written
 };
 
 // What a call on the book has to tell, gathered sentence by sentence: the reason of a failure,
@@ -40,6 +41,7 @@ public:
     PeopleFile& operator=(const PeopleFile&) = delete;
 
     const std::string& path() const { return m_path; }
+    const StoreLimits& limits() const { return m_limits; }
 
     // The connection; null while no file is open.
     sqlite3* db() const { return m_db; }
@@ -48,6 +50,14 @@ public:
     // the book cannot be used, with the reason and then `consequence` in `messages`; true without
     // a connection when there is no file yet and none was to be made.
     bool ensureOpen(bool create, BookMessages& messages, std::string_view consequence = {});
+
+    // ensureOpen for a change: false, with the reason and `consequence`, when the book may only
+    // be read.
+    bool ensureWritable(bool create, BookMessages& messages, std::string_view consequence);
+
+    // Why the book is open for reading only (it names the book and the cause); empty when it may
+    // be written or no file is open.
+    const std::string& readOnlyReason() const { return m_readOnly; }
 
     // A call that failed with `rc`: a damaged file is moved aside (the book starts anew), any other
     // failure is described; `consequence` follows.
@@ -60,6 +70,8 @@ private:
     enum class State;
 
     bool connect(bool create, BookMessages& messages);
+    std::string whyReadOnly() const;
+    int openReadOnly(sqlite3*& db) const;
     State inspect(sqlite3* db, int& version, int& rc);
     bool moveAside(BookMessages& messages);
     int migrate();
@@ -68,6 +80,7 @@ private:
     std::string m_path;
     StoreLimits m_limits;
     sqlite3* m_db = nullptr;
+    std::string m_readOnly;
 };
 
 }  // namespace orbilune

@@ -199,7 +199,7 @@ Result<Added> PeopleStore::add(const Person& given)
         messages.failWith("Человек не сохранен: " + problem + ".");
         return finish(messages, Added{});
     }
-    if (!m_file.ensureOpen(true, messages, "Человек не сохранен."))
+    if (!m_file.ensureWritable(true, messages, "Человек не сохранен."))
         return finish(messages, Added{});
     sqlite3* const db = m_file.db();
     Added added;
@@ -230,7 +230,7 @@ Result<> PeopleStore::update(const Person& given)
         messages.failWith("Изменения не сохранены: " + problem + ".");
         return finish(messages);
     }
-    if (!m_file.ensureOpen(true, messages, "Изменения не сохранены."))
+    if (!m_file.ensureWritable(true, messages, "Изменения не сохранены."))
         return finish(messages);
     sqlite3* const db = m_file.db();
     std::string clash;
@@ -268,7 +268,7 @@ Result<> PeopleStore::update(const Person& given)
 Result<> PeopleStore::remove(std::int64_t id)
 {
     BookMessages messages;
-    if (!m_file.ensureOpen(false, messages, "Человек не удален.") || m_file.db() == nullptr)
+    if (!m_file.ensureWritable(false, messages, "Человек не удален.") || m_file.db() == nullptr)
         return finish(messages);
     sqlite3* const db = m_file.db();
     const int written =
@@ -282,7 +282,7 @@ Result<> PeopleStore::restore(const Person& given)
 {
     BookMessages messages;
     const Person person = Normalized(given);
-    if (!m_file.ensureOpen(true, messages, "Человек не возвращен в книгу."))
+    if (!m_file.ensureWritable(true, messages, "Человек не возвращен в книгу."))
         return finish(messages);
     sqlite3* const db = m_file.db();
     std::string clash;
@@ -310,7 +310,7 @@ Result<> PeopleStore::restore(const Person& given)
 Result<> PeopleStore::markOpened(std::int64_t id)
 {
     BookMessages messages;
-    if (!m_file.ensureOpen(false, messages, "Список недавних людей не обновлен.") || m_file.db() == nullptr)
+    if (!m_file.ensureWritable(false, messages, "Список недавних людей не обновлен.") || m_file.db() == nullptr)
         return finish(messages);
     sqlite3* const db = m_file.db();
     const int written = RunWriteTransaction(db, [&] {
@@ -325,21 +325,55 @@ Result<> PeopleStore::markOpened(std::int64_t id)
 
 Result<ImportCounts> PeopleStore::importPeople(const std::vector<Person>& given, NoteConflict conflict, bool dryRun)
 {
-    BookMessages messages;
-    std::vector<Person> people;
-    people.reserve(given.size());
+    // Every person is checked before the file is touched.
     for (const Person& person : given) {
-        people.push_back(Normalized(person));
-        if (const std::string problem = PersonProblem(people.back()); !problem.empty()) {
-            messages.failWith(PersonLine(people.back()) + ": " + problem + ". Ничего не импортировано.");
+        const Person normalized = Normalized(person);
+        if (const std::string problem = PersonProblem(normalized); !problem.empty()) {
+            BookMessages messages;
+            messages.failWith(PersonLine(normalized) + ": " + problem + ". Ничего не импортировано.");
             return finish(messages, ImportCounts{});
         }
     }
-    if (!m_file.ensureOpen(!dryRun, messages, "Ничего не импортировано."))
+    return importPeople(
+        [&given](const std::function<bool(const Person&)>& take) {
+            for (const Person& person : given) {
+                if (!take(person))
+                    return;
+            }
+        },
+        conflict,
+        dryRun);
+}
+
+Result<ImportCounts> PeopleStore::importPeople(const PeopleSource& source, NoteConflict conflict, bool dryRun,
+                                               const std::atomic<bool>* cancel)
+{
+    BookMessages messages;
+    const auto cancelled = [cancel] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
+    const std::string_view nothing = "Ничего не импортировано.";
+    if (!m_file.ensureWritable(!dryRun, messages, nothing))
         return finish(messages, ImportCounts{});
     sqlite3* const db = m_file.db();
-    if (db == nullptr)  // a dry run before the book has a file: everyone would be new
-        return finish(messages, ImportCounts{static_cast<int>(people.size()), 0, 0, 0});
+    std::string problem;
+    if (db == nullptr) {  // a dry run before the book has a file: everyone would be new
+        ImportCounts counts;
+        source([&](const Person& given) {
+            const Person person = Normalized(given);
+            problem = PersonProblem(person);
+            if (!problem.empty())
+                problem = PersonLine(person) + ": " + problem + ". ";
+            counts.added += problem.empty() ? 1 : 0;
+            return problem.empty() && !cancelled();
+        });
+        if (!problem.empty())
+            messages.failWith(problem + std::string(nothing));
+        else if (cancelled())
+            messages.failWith("Импорт отменен. " + std::string(nothing));
+        return finish(messages, counts);
+    }
+    // Many people are stored through a cache large enough for the indexes they change, so that
+    // pages are not written out again and again; the cache shrinks back afterwards.
+    Exec(db, "PRAGMA cache_size = -65536");
     ImportCounts counts;
     const int written = RunWriteTransaction(
         db,
@@ -348,38 +382,51 @@ Result<ImportCounts> PeopleStore::importPeople(const std::vector<Person>& given,
             Statement same(db, std::string("SELECT id, note FROM person WHERE ").append(kIdentity));
             PersonInsert insert(db, PersonInsert::New);
             Statement replace(db, "UPDATE person SET note = ? WHERE id = ?");
-            for (Person& person : people) {
-                int rc = BindIdentity(same, 1, person).step();
+            int rc = SQLITE_OK;
+            source([&](const Person& given) {
+                Person person = Normalized(given);
+                if (problem = PersonProblem(person); !problem.empty()) {
+                    problem = PersonLine(person) + ": " + problem + ". ";
+                    return false;
+                }
+                rc = BindIdentity(same, 1, person).step();
                 if (rc == SQLITE_ROW) {
                     person.id = same.integer(0);
                     const std::string note = same.text(1);
                     same.reset();
+                    rc = SQLITE_DONE;
                     if (person.note.empty() || person.note == note) {
                         ++counts.unchanged;
-                        continue;
-                    }
-                    ++counts.notesDiffer;
-                    if (conflict == NoteConflict::KeepBookNote) {
+                    } else if (++counts.notesDiffer; conflict == NoteConflict::KeepBookNote) {
                         ++counts.unchanged;
-                        continue;
+                    } else {
+                        rc = replace.bind(1, person.note).bind(2, person.id).step();
+                        replace.reset();
+                        ++counts.notesReplaced;
                     }
-                    rc = replace.bind(1, person.note).bind(2, person.id).step();
-                    replace.reset();
-                    ++counts.notesReplaced;
                 } else if (rc == SQLITE_DONE) {
                     same.reset();
                     rc = insert(person);
                     ++counts.added;
                 }
-                if (rc != SQLITE_DONE)
-                    return rc;
-            }
-            return SQLITE_OK;
+                return rc == SQLITE_DONE && !cancelled();
+            });
+            if (rc != SQLITE_DONE && rc != SQLITE_OK)
+                return rc;
+            // A stop for a bad person or a cancel: rolled back, but no fault of the file.
+            return problem.empty() && !cancelled() ? SQLITE_OK : SQLITE_ABORT;
         },
         !dryRun);
-    if (written != SQLITE_OK) {
+    Exec(db, "PRAGMA cache_size = -2000");
+    if (!problem.empty()) {
+        messages.failWith(problem + std::string(nothing));
         counts = {};
-        m_file.fail(written, "Ничего не импортировано.", messages);
+    } else if (cancelled()) {
+        messages.failWith("Импорт отменен. " + std::string(nothing));
+        counts = {};
+    } else if (written != SQLITE_OK) {
+        counts = {};
+        m_file.fail(written, nothing, messages);
     }
     return finish(messages, counts);
 }

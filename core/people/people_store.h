@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,7 @@ public:
     explicit PeopleStore(std::string path, StoreLimits limits = {});
 
     const std::string& path() const { return m_file.path(); }
+    const StoreLimits& limits() const { return m_file.limits(); }
 
     // Opens the file if there is one (checking it, moving a damaged one aside, bringing an older
     // layout up to date). Every other call opens it too when needed; this one lets a program say
@@ -90,6 +93,15 @@ public:
     // book's note unless `conflict` says to take the file's (an empty note in the file never
     // replaces one). `dryRun` counts without changing anything.
     Result<ImportCounts> importPeople(const std::vector<Person>& people, NoteConflict conflict, bool dryRun = false);
+
+    // Hands the people of an import, one by one and in order, to `take` until it answers false.
+    using PeopleSource = std::function<void(const std::function<bool(const Person&)>& take)>;
+
+    // The same for people read one by one, so that they never need to be held all at once: a
+    // person the book cannot take stops the import, and so does `cancel` once set (from another
+    // thread); either way nothing is changed.
+    Result<ImportCounts> importPeople(const PeopleSource& source, NoteConflict conflict, bool dryRun = false,
+                                      const std::atomic<bool>* cancel = nullptr);
 
     // Versions of the file's layout; 0 while no file is open. For tests and diagnostics.
     int schemaVersion();

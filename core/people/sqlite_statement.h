@@ -63,7 +63,12 @@ int RunWriteTransaction(sqlite3* db, Body body, bool commit = true)
     for (int attempt = 0;; ++attempt) {
         int rc = Exec(db, "BEGIN IMMEDIATE");
         if (Done(rc)) {
-            rc = body();
+            try {
+                rc = body();
+            } catch (...) {  // out of memory: the book is left as it was
+                Exec(db, "ROLLBACK");
+                throw;
+            }
             if (Done(rc) && commit)
                 rc = Exec(db, "COMMIT");
             if (!Done(rc) || !commit)

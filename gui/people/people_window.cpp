@@ -17,28 +17,13 @@
 #include "core/base/files.h"
 #include "core/horoscope/zodiac.h"
 #include "core/people/people_csv.h"
+#include "gui/people/people_import.h"
 #include "gui/people/person_dialog.h"
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/message_box.h"
 #include "platform/qt_conversions.h"
 
 namespace orbilune {
-namespace {
-
-// At most this many bad rows of an import are listed; the count of the rest follows.
-constexpr int kListedRowErrors = 12;
-
-// A table of people is a few megabytes at the most; anything far larger was chosen by mistake.
-constexpr std::size_t kLargestImport = 64 * 1024 * 1024;
-
-QString PeopleCount(int count)
-{
-    const int lastTwo = count % 100, last = count % 10;
-    const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "человек" : (last >= 2 && last <= 4) ? "человека" : "человек";
-    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(word);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The list.
@@ -376,61 +361,10 @@ void PeopleWindow::importFile()
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();
-    const QString name = QFileInfo(path).fileName();
-    const Result<std::string> bytes = ReadFileLimited(QFile::encodeName(path).toStdString(), kLargestImport);
-    if (!bytes) {
-        say(ToQString(bytes.reason()) + QStringLiteral(" В книге ничего не изменилось."), true);
+    const ImportReplies replies{[this](const QString& text, bool warning) { say(text, warning); },
+                                [this](const std::string& failure) { report(&failure); }};
+    if (!ImportPeopleFile(this, m_store, path, replies))
         return;
-    }
-    const ParsedPeople parsed = ParsePeopleCsv(*bytes);
-    if (!parsed.errors.empty()) {
-        QString text =
-            QStringLiteral("Файл «%1» не импортирован: в нем есть строки, которые книга не может взять.\n\n").arg(name);
-        const int listed = std::min(static_cast<int>(parsed.errors.size()), kListedRowErrors);
-        for (int i = 0; i < listed; ++i) {
-            const CsvRowError& error = parsed.errors[static_cast<std::size_t>(i)];
-            text += QStringLiteral("Строка %1: %2.\n").arg(error.line).arg(ToQString(error.reason));
-        }
-        if (static_cast<int>(parsed.errors.size()) > listed)
-            text += QStringLiteral("И еще строк с ошибками: %1.\n").arg(parsed.errors.size() - listed);
-        text += QStringLiteral("\nИсправьте их и импортируйте файл снова; в книге ничего не изменилось.");
-        say(text, true);
-        return;
-    }
-    if (parsed.people.empty()) {
-        say(QStringLiteral("В файле «%1» нет ни одного человека.").arg(name));
-        return;
-    }
-
-    // The people already in the book with another note: the user decides whose note stays.
-    const Result<ImportCounts> preview = m_store.importPeople(parsed.people, NoteConflict::TakeFileNote, true);
-    if (!report(preview))
-        return;
-    NoteConflict conflict = NoteConflict::KeepBookNote;
-    if (preview->notesDiffer > 0) {
-        const QMessageBox::StandardButton answer = AskQuestion(
-            this,
-            windowTitle(),
-            QStringLiteral("Людей из файла, у которых в книге записана другая заметка: %1. Заменить их заметки "
-                           "заметками из файла?\n\n«Да» — взять заметки из файла, «Нет» — оставить заметки книги.")
-                .arg(preview->notesDiffer),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            QMessageBox::No,
-            QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel)
-            return;
-        conflict = answer == QMessageBox::Yes ? NoteConflict::TakeFileNote : NoteConflict::KeepBookNote;
-    }
-    const Result<ImportCounts> imported = m_store.importPeople(parsed.people, conflict);
-    if (!report(imported))
-        return;
-    const ImportCounts& counts = *imported;
-    QString summary = QStringLiteral("Из файла «%1» добавлено: %2").arg(name, PeopleCount(counts.added));
-    if (counts.notesReplaced > 0)
-        summary += QStringLiteral("; заменено заметок: %1").arg(counts.notesReplaced);
-    if (counts.unchanged > 0)
-        summary += QStringLiteral("; уже были в книге: %1").arg(PeopleCount(counts.unchanged));
-    say(summary + QLatin1Char('.'));
     {
         const QSignalBlocker quiet(m_search);
         m_search->clear();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "core/people/people_csv.h"
 
 namespace orbilune {
@@ -172,6 +174,59 @@ TEST(PeopleCsv, FilesThatAreNoBookAreRefused)
         EXPECT_EQ(parsed.errors[0].line, c.line) << c.text;
         EXPECT_NE(parsed.errors[0].reason.find(c.reason), std::string::npos) << parsed.errors[0].reason;
     }
+}
+
+// Bad rows are listed up to a screenful, in line order, and the rest counted; rows too wide or
+// too long to be a person are bad rows too, and a reading can be stopped.
+TEST(PeopleCsv, BadRowsAreCappedAndHugeRowsAreRefusedWithoutHoldingThem)
+{
+    std::string text = "Дата,Имя,Фамилия,Заметка\n";
+    for (int i = 0; i < 50; ++i)
+        text += i % 2 == 0 ? "01.01.2000,Ян,Ли" + std::to_string(i) + ",\n" : "31.02.2000,,,\n";
+    text += std::string(100000, ',') + "\n";                                      // line 52
+    text += "01.01.2000,Ян,Ли," + std::string(kLongestCsvField + 1, 'x') + "\n";  // line 53
+    const ParsedPeople parsed = ParsePeopleCsv(text);
+    ASSERT_EQ(parsed.errors.size(), kCsvErrorsKept);
+    for (std::size_t i = 0; i < parsed.errors.size(); ++i) {
+        EXPECT_EQ(parsed.errors[i].line, 3 + 2 * static_cast<int>(i));
+        EXPECT_EQ(parsed.errors[i].reason, "такой даты нет: 31.02.2000");
+    }
+    EXPECT_EQ(parsed.moreErrors, 25U - kCsvErrorsKept + 2);
+    EXPECT_EQ(parsed.people.size(), 25U);
+
+    struct Case {
+        std::string row;
+        const char* reason;
+    };
+    const Case huge[] = {
+        {std::string(100000, ','), "100001 поле вместо 4"},
+        {"01.01.2000,Ян,Ли," + std::string(kLongestCsvField + 1, 'x'), "поле длиннее 10000 байт"},
+        {"01.01.2000,Ян,\"a,b" + std::string(kLongestCsvField, 'y') + "\",", "поле длиннее 10000 байт"},
+        {"01.01.2000,Ян,Ли,\"" + std::string(kLongestCsvField, '"') + "\"", ""},  // 5000 quotes: fits
+    };
+    for (const Case& c : huge) {
+        const ParsedPeople one = ParsePeopleCsv("Дата,Имя,Фамилия,Заметка\n" + c.row + "\n");
+        if (c.reason[0] == '\0') {
+            EXPECT_TRUE(one.errors.empty());
+            ASSERT_EQ(one.people.size(), 1U);
+            EXPECT_EQ(one.people[0].note, std::string(kLongestCsvField / 2, '"'));
+            continue;
+        }
+        ASSERT_EQ(one.errors.size(), 1U) << c.reason;
+        EXPECT_EQ(one.errors[0].line, 2);
+        EXPECT_EQ(one.errors[0].reason, c.reason);
+    }
+
+    std::atomic<bool> cancel{false};
+    std::size_t seen = 0;
+    const CsvScan stopped = ScanPeopleCsv(text,
+                                          [&](Person&&) {
+                                              cancel = ++seen == 3;
+                                              return true;
+                                          },
+                                          {nullptr, &cancel});
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(seen, 3U);
 }
 
 }  // namespace
