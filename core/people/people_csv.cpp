@@ -247,8 +247,12 @@ std::string Check(const Row& row, Person& person)
                                 : "неверная дата «" + std::string(dateText) + "» (нужно ДД.ММ.ГГГГ)";
     if (std::string problem = DateProblem(*date); !problem.empty())
         return problem;
-    person = {0, *MakeDate(date->day, date->month, date->year), Taken(row.fields[1]), Taken(row.fields[2]),
-              Taken(row.fields[3]), 0};
+    person = {0,
+              *MakeDate(date->day, date->month, date->year),
+              Taken(row.fields[1]),
+              Taken(row.fields[2]),
+              Taken(row.fields[3]),
+              0};
     return PersonProblem(person);
 }
 

@@ -54,9 +54,9 @@ struct CsvScan {
 // line ends, and semicolons instead of commas (as the header shows) are taken too; blank lines are
 // skipped. A row with another number of fields, a field longer than kLongestCsvField bytes, a
 // malformed or missing date, or a person PersonProblem refuses (a year outside the birth years, a
-// control character in a name, a first name longer than kFirstNameMaxLength) is a bad row; so are text that is not UTF-8, a missing header and a quote
-// left open. Each good row goes to `take` as it is read, in file order (a false answer stops the
-// reading); the fields are read in place, so the memory used does not grow with the file.
+// control character in a name, a first name longer than kFirstNameMaxLength) is a bad row; so are text that is not
+// UTF-8, a missing header and a quote left open. Each good row goes to `take` as it is read, in file order (a false
+// answer stops the reading); the fields are read in place, so the memory used does not grow with the file.
 CsvScan ScanPeopleCsv(std::string_view text, const std::function<bool(Person&&)>& take,
                       const CsvReadControl& control = {});
 

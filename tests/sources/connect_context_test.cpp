@@ -56,7 +56,8 @@ std::vector<std::string> ContextlessConnects(const std::filesystem::path& file, 
     const std::string text = bytes.str();
     std::vector<std::string> found;
     for (std::size_t at = text.find("connect("); at != std::string::npos; at = text.find("connect(", at + 1)) {
-        const bool wholeWord = at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+        const bool wholeWord =
+            at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
         if (!wholeWord)
             continue;
         if (CallArguments(text, at + 7).size() == 3) {
