@@ -32,15 +32,7 @@ void AppendField(std::string& out, std::string_view field)
     out += '"';
 }
 
-// The line of the first byte that is not UTF-8, or 0 when the text is UTF-8 throughout.
-int FirstLineNotUtf8(std::string_view text)
-{
-    const std::size_t bad = FirstInvalidUtf8(text);
-    if (bad == std::string_view::npos)
-        return 0;
-    const std::string_view before = text.substr(0, bad);
-    return static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
-}
+constexpr std::string_view kNotUtf8 = "текст не в кодировке UTF-8; сохраните файл в UTF-8";
 
 // One row as read: where it starts, how many cells it has, and its first kColumns fields. Each
 // field is a view of the text itself, or, for a quoted one, of a buffer of the reader kept for the
@@ -234,10 +226,23 @@ void Bad(CsvScan& scan, int line, Reason reason)
 }
 
 // The reason a row cannot be taken, or the person it holds.
+// Whether the row's fields are UTF-8. Bytes that are not UTF-8 never hold a separator, a quote or
+// a line break, so the row is split right even then; only its fields are unusable.
+bool IsUtf8(const Row& row)
+{
+    for (std::size_t cell = 0; cell < std::min(row.cells, kColumns); ++cell) {
+        if (FirstInvalidUtf8(row.fields[cell]) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 std::string Check(const Row& row, Person& person)
 {
     if (row.tooLong)
         return "поле длиннее " + std::to_string(kLongestCsvField) + " байт";
+    if (!IsUtf8(row))
+        return std::string(kNotUtf8);
     if (row.cells != kColumns)
         return FieldCount(row.cells) + " вместо " + std::to_string(kColumns);
     const std::string_view dateText = Trim(row.fields[0]);
@@ -263,11 +268,6 @@ CsvScan ScanPeopleCsv(std::string_view text, const std::function<bool(Person&&)>
     CsvScan scan;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    if (const int line = FirstLineNotUtf8(text); line != 0) {
-        scan.errors.push_back({line, "текст не в кодировке UTF-8; сохраните файл в UTF-8"});
-        return scan;
-    }
-
     // The header tells the separator: a spreadsheet of a Russian desktop writes semicolons.
     const std::size_t headerStart = std::min(text.find_first_not_of(" \t\r\n"), text.size());
     const std::string_view firstLine = text.substr(headerStart, text.find('\n', headerStart) - headerStart);
@@ -278,6 +278,11 @@ CsvScan ScanPeopleCsv(std::string_view text, const std::function<bool(Person&&)>
 
     const std::array<std::string_view, kColumns> header = {"дата", "имя", "фамилия", "заметка"};
     const bool any = reader.next(row);
+    // A header that is not UTF-8 means a file in another encoding: that is the one thing to say.
+    if (any && !IsUtf8(row)) {
+        scan.errors.push_back({row.line, std::string(kNotUtf8)});
+        return scan;
+    }
     bool headerFound = any && !row.openQuote && !row.tooLong && row.cells == kColumns;
     for (std::size_t column = 0; headerFound && column < kColumns; ++column)
         headerFound = FoldText(row.fields[column]) == header[column];

@@ -296,7 +296,7 @@ private slots:
         check("CBComp");
         m_answer = m_folder->filePath(QStringLiteral("pair.html"));
         create();
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_boxes.isEmpty());
         QVERIFY(read(QStringLiteral("pair.html"))
                     .contains(QByteArray::fromStdString(
                         EncodeWindows1251("Zo&#235; &lt;Ли&gt;, 15.03.1985 – &#8008;&#948;&#965;&#963;&#963;&#949;"
@@ -311,8 +311,8 @@ private slots:
         QVERIFY(read(QStringLiteral("pair.txt"))
                     .contains(QByteArray::fromStdString(
                         EncodeWindows1251("Совместимость: Zoe <Ли>, 15.03.1985 – ????????, 31.01.1990\n").bytes)));
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages.first().contains(QStringLiteral("ë → e, Ὀ → ?, δ → ?")));
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().text.contains(QStringLiteral("ë → e, Ὀ → ?, δ → ?")));
     }
 
     void cancelWritesNothing()
