@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "cli/modules.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 extern "C" __attribute__((visibility("default"))) std::string orbilune_decimal_separator()
 {

@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "core/horoscope/sign_pictures.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 namespace {

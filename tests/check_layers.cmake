@@ -10,15 +10,15 @@ set(allowed_compatibility "core/base;core/horoscope;core/numerology;core/biorhyt
 set(allowed_profile   "core/base;core/horoscope;core/numerology;core/biorhythm;core/profile")
 set(allowed_people    "core/base;core/people")
 set(allowed_report    "core/base;core/horoscope;core/numerology;core/biorhythm;core/profile;core/compatibility;core/report")
-set(allowed_platform  "core;platform")
-set(allowed_document  "core;platform;document")
-set(allowed_cli       "core;platform;document;cli")
-set(allowed_gui       "core;platform;document;gui")
+set(allowed_qtglue    "core;qtglue")
+set(allowed_document  "core;qtglue;document")
+set(allowed_cli       "core;qtglue;document;cli")
+set(allowed_gui       "core;qtglue;document;gui")
 
 # Tools and tests stand beside the layers: a build tool reads only the core's base, a test
 # reaches whatever it checks.
 set(allowed_tools     "core/base;tools")
-set(allowed_tests     "core;platform;document;cli;gui;tests")
+set(allowed_tests     "core;qtglue;document;cli;gui;tests")
 
 # Every source of the tree (build folders aside) must sit in a folder named above: a new layer
 # or subsystem is declared here before it is used, so nothing passes unchecked.

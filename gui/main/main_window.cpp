@@ -34,7 +34,7 @@
 #include "gui/widgets/print_dialog.h"
 #include "gui/widgets/resources.h"
 #include "gui/widgets/type_scale.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 namespace {

@@ -12,7 +12,7 @@
 #include "gui/main/main_window.h"
 #include "gui/people/people_commands.h"
 #include "gui/people/people_window.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 

@@ -18,7 +18,7 @@
 #include "core/profile/calculation_pass.h"
 #include "gui/widgets/clickable_label.h"
 #include "gui/widgets/type_scale.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 namespace {

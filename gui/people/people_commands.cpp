@@ -6,7 +6,7 @@
 
 #include "gui/people/person_dialog.h"
 #include "gui/widgets/message_box.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 namespace {

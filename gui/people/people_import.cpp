@@ -11,7 +11,7 @@
 
 #include "core/people/people_import.h"
 #include "gui/widgets/message_box.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "core/base/name_length.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 

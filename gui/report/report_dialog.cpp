@@ -17,7 +17,7 @@
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/type_scale.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 

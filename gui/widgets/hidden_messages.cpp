@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gui/widgets/message_box.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 

@@ -74,7 +74,7 @@ TEST(Sources, EveryConnectionNamesAContextObject)
     const fs::path root = ORBILUNE_SOURCE_DIR;
     std::vector<std::string> found;
     int files = 0;
-    for (const char* folder : {"gui", "platform", "document", "cli", "tests"}) {
+    for (const char* folder : {"gui", "qtglue", "document", "cli", "tests"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const fs::path& path = entry.path();
             if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h"))

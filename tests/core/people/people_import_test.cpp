@@ -114,6 +114,11 @@ rlim_t MemoryInUse()
 
 TEST_F(PeopleImportTest, AFileOfCommasUnderAMemoryLimitEndsWithAReason)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer reserves terabytes of address space and ends the process on a failed
+    // allocation instead of throwing, so a limit on the address space tests nothing there.
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
     constexpr std::size_t kSize = 16 << 20;
     const std::string header = std::string(kPeopleCsvHeader) + "\n";
     struct Case {

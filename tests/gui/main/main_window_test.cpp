@@ -8,7 +8,7 @@
 
 #include "core/horoscope/text_corpus.h"
 #include "core/numerology/name_dictionary.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 #include "tests/support/window_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "core/profile/pages.h"
 #include "gui/biorhythm/biorhythm_page.h"
 #include "gui/people/pair_dialog.h"
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 #include "tests/support/window_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt_conversions.h"
+#include "qtglue/qt_conversions.h"
 
 #include <QLocale>
 
