@@ -17,6 +17,7 @@
 #include "core/base/calendar.h"
 #include "core/profile/calculation_pass.h"
 #include "gui/widgets/clickable_label.h"
+#include "gui/widgets/name_field.h"
 #include "gui/widgets/type_scale.h"
 #include "qtglue/qt_conversions.h"
 
@@ -155,6 +156,8 @@ QGroupBox* BuildDataBox(QWidget* info, MainWindowUi& ui)
     ui.surname->setObjectName(QStringLiteral("EditSurname"));
     ui.surname->setPlaceholderText(QStringLiteral("Фамилия"));
     ui.surname->setGeometry(8, 80, 175, 22);
+    AcceptOnlyNameText(ui.name);
+    AcceptOnlyNameText(ui.surname);
 
     ui.accept = new QPushButton(QStringLiteral("Принять"), box);
     ui.accept->setObjectName(QStringLiteral("BMain"));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/base/name_length.h"
+#include "gui/widgets/name_field.h"
 #include "qtglue/qt_conversions.h"
 
 namespace orbilune {
@@ -51,6 +52,8 @@ PersonDialog::PersonDialog(QWidget* parent, const QString& title, const Person& 
     m_surname = new QLineEdit(ToQString(person.surname), this);
     m_surname->setObjectName(QStringLiteral("EditSurname"));
     row("&Фамилия:", m_surname);
+    AcceptOnlyNameText(m_name);
+    AcceptOnlyNameText(m_surname);
 
     m_note = new QLineEdit(ToQString(person.note), this);
     m_note->setObjectName(QStringLiteral("EditNote"));

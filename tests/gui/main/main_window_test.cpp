@@ -300,6 +300,23 @@ private slots:
         QCOMPARE(text("LKab"), QStringLiteral("332"));
     }
 
+    // A paste with a line break or a tab is not taken by the name fields; letters from any script
+    // are.
+    void nameFieldsRefuseControlCharacters()
+    {
+        for (const char* name : {"EditName", "EditSurname"}) {
+            QLineEdit* field = find<QLineEdit>(name);
+            field->clear();
+            field->insert(QStringLiteral("Зоё"));
+            for (const QString& pasted :
+                 {QStringLiteral("Ив\nан"), QStringLiteral("Ли\tКим"), QStringLiteral("\u0085")})
+                field->insert(pasted);
+            QCOMPARE(field->text(), QStringLiteral("Зоё"));
+            field->insert(QStringLiteral(" José"));
+            QCOMPARE(field->text(), QStringLiteral("Зоё José"));
+        }
+    }
+
     void dateListsThroughTheControls()
     {
         auto* day = find<QComboBox>("CBDay");
