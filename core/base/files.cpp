@@ -45,9 +45,6 @@ Failed CannotWrite(const std::string& path, std::string_view reason)
 
 namespace {
 
-// A write creates its file, so a missing part of the path can only be a folder.
-std::string WriteReason(int error) { return error == ENOENT ? "нет такой папки" : SystemReason(error); }
-
 // The temporary file being written, for removal from a signal handler: a fixed buffer, since
 // nothing else may be touched there.
 char g_pendingTemporary[4096];
@@ -90,13 +87,13 @@ Result<> WriteDirectly(const std::string& path, const std::string& target, std::
 {
     const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
-        return CannotWrite(path, WriteReason(errno));
+        return CannotWrite(path, CreatingReason(errno));
     const bool written = WriteAll(fd, bytes);
     const int error = errno;
     if (::close(fd) != 0 && written)
-        return CannotWrite(path, WriteReason(errno));
+        return CannotWrite(path, CreatingReason(errno));
     if (!written)
-        return CannotWrite(path, WriteReason(error));
+        return CannotWrite(path, CreatingReason(error));
     return {};
 }
 
@@ -142,7 +139,7 @@ Result<> WriteFileSafely(const std::string& path, std::string_view bytes)
     std::string temporary = FolderOf(target) + "/.orbilune-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return CannotWrite(path, WriteReason(errno));
+        return CannotWrite(path, CreatingReason(errno));
     SetPending(temporary);
     if (g_observer != nullptr)
         g_observer(temporary);
@@ -159,7 +156,7 @@ Result<> WriteFileSafely(const std::string& path, std::string_view bytes)
     auto abandon = [&](int error) {
         ::unlink(temporary.c_str());
         ClearPending();
-        return CannotWrite(path, WriteReason(error));
+        return CannotWrite(path, CreatingReason(error));
     };
     if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
         const int error = errno;

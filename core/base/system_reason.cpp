@@ -77,4 +77,6 @@ std::string SystemReason(int error)
     }
 }
 
+std::string CreatingReason(int error) { return error == ENOENT ? "нет такой папки" : SystemReason(error); }
+
 }  // namespace orbilune

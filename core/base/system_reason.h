@@ -9,4 +9,8 @@ namespace orbilune {
 // the system's own English text: an errno without a phrase of its own reads «системная ошибка N».
 std::string SystemReason(int error);
 
+// SystemReason for a call that creates its file (a write, a new book): a missing part of the path
+// can only be a folder, so ENOENT reads «нет такой папки».
+std::string CreatingReason(int error);
+
 }  // namespace orbilune

@@ -83,16 +83,7 @@ std::size_t Utf8Length(std::string_view text)
     return count;
 }
 
-bool IsValidUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [codePoint, used] = DecodeOne(text, i);
-        if (codePoint == kReplacementCharacter && used == 1)
-            return false;
-        i += used;
-    }
-    return true;
-}
+bool IsValidUtf8(std::string_view text) { return FirstInvalidUtf8(text) == std::string_view::npos; }
 
 std::size_t FirstInvalidUtf8(std::string_view text)
 {

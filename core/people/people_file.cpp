@@ -45,9 +45,6 @@ constexpr MigrationStep kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == kPeopleSchemaVersion);
 
-// The book's file is created when missing, so a missing part of its path is a folder.
-std::string PathReason(int error) { return error == ENOENT ? "нет такой папки" : SystemReason(error); }
-
 // A failed SQLite call, with the system's errno behind it (0 when there is none), in Russian.
 std::string Describe(int rc, int error, const std::string& path)
 {
@@ -68,7 +65,7 @@ std::string Describe(int rc, int error, const std::string& path)
         if (noRights || ((rc & 0xFF) == SQLITE_CANTOPEN && error == 0))
             return "Нет прав на запись в книгу людей " + file + " или в ее папку.";
         if ((rc & 0xFF) == SQLITE_CANTOPEN)
-            return "Не удалось открыть книгу людей " + file + ": " + PathReason(error) + ".";
+            return "Не удалось открыть книгу людей " + file + ": " + CreatingReason(error) + ".";
         return "Не удалось прочитать или записать книгу людей " + file +
                (error != 0 ? " (" + SystemReason(error) + ")." : std::string("."));
     default: return "Ошибка книги людей " + file + ": " + sqlite3_errstr(rc) + ".";
@@ -148,10 +145,11 @@ bool PeopleFile::connect(bool create, BookMessages& messages)
         const fs::path folder = fs::path(m_path).parent_path();
         if (!folder.empty() && !fs::create_directories(folder, error) && error) {
             messages.failWith("Не удалось создать папку «" + folder.string() +
-                              "» для книги людей: " + PathReason(error.value()) + ".");
+                              "» для книги людей: " + CreatingReason(error.value()) + ".");
             return false;
         }
-        const std::string target = FolderOf(FollowLinks(m_path).empty() ? m_path : FollowLinks(m_path));
+        const std::string followed = FollowLinks(m_path);
+        const std::string target = FolderOf(followed.empty() ? m_path : followed);
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
             messages.failWith("Нет прав на запись в папку «" + target + "», где должна лежать книга людей «" + m_path +
                               "».");

@@ -1,16 +1,30 @@
 #include "gui/widgets/name_field.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+
+#include "core/base/typed_text.h"
 
 namespace orbilune {
+namespace {
 
-void AcceptOnlyNameText(QLineEdit* field)
-{
-    // C0 controls, DEL and the C1 controls: the characters the core's name rule refuses.
-    static const QRegularExpression kWithoutControls(QStringLiteral("[^\\x{0}-\\x{1F}\\x{7F}-\\x{9F}]*"));
-    field->setValidator(new QRegularExpressionValidator(kWithoutControls, field));
-}
+// Refuses any text with a character the core's name rule calls a control character.
+class NameTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        for (const char32_t c : input.toUcs4()) {
+            if (IsControlCharacter(c))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void AcceptOnlyNameText(QLineEdit* field) { field->setValidator(new NameTextValidator(field)); }
 
 }  // namespace orbilune
