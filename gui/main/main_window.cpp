@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -103,7 +104,13 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
     m_cycles = ReadStoredCycles();
     ApplyTheme(m_currentTheme);
     setWindowTitle(QStringLiteral("Orbilune - ") + QLocale().toString(m_today, QLocale::ShortFormat));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/orbilune.png")));
+    // Two sizes with their sizes given: the picture is decoded only when the window system asks
+    // for it, and the window manager gets 48 and 128 pixels (for title bars and task switchers)
+    // instead of a 256-pixel picture that would hold a megabyte from the first moment.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/orbilune-48.png"), QSize(48, 48));
+    icon.addFile(QStringLiteral(":/icons/orbilune-128.png"), QSize(128, 128));
+    setWindowIcon(icon);
     // A window of fixed size: the window manager is asked for no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
