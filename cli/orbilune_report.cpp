@@ -20,6 +20,7 @@
 #include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_file.h"
+#include "core/report/report_json.h"
 #include "core/report/report_writer.h"
 
 namespace orbilune {
@@ -181,7 +182,7 @@ int Run(const std::vector<std::string>& args)
     const std::optional<CivilDate>& partnerBirth = request.partnerBirth;
     const std::string& partnerName = request.partnerName;
     const std::string& partnerSurname = request.partnerSurname;
-    const ReportFormat format = request.format;
+    const OutputFormat format = request.format;
     const CycleSet cycles = request.cycles;
     const ReportSelection& selection = request.selection;
 
@@ -194,7 +195,7 @@ int Run(const std::vector<std::string>& args)
     }
     if (!today)
         today = Today();
-    if (format == ReportFormat::Pdf && !output && ::isatty(STDOUT_FILENO))
+    if (format == OutputFormat::Pdf && !output && ::isatty(STDOUT_FILENO))
         throw BadArgument{"PDF не выводится на терминал: задайте файл в --output"};
 
     // The same pass and the same writer as the window, without its hidden messages.
@@ -208,17 +209,16 @@ int Run(const std::vector<std::string>& args)
     const ComparedPerson first{*birth, name, surname};
     const ComparedPerson second{partnerBirth.value_or(CivilDate{}), partnerName, partnerSurname};
     ReportContext context{name, surname, *today, separator, cycles};
-    context.toWindows1251 = output.has_value();
+    // HTML and text files are Windows-1251; JSON is UTF-8 wherever it goes.
+    context.toWindows1251 = output.has_value() && format != OutputFormat::Json;
     if (partnerBirth) {
         context.first = &first;
         context.second = &second;
     }
     RemoveUnfinishedTemporaryFileOnSignals();
-    if (format == ReportFormat::Pdf)
-        return WritePdf(ComposeReportContent(format, selection, profile, context), output);
+    if (format == OutputFormat::Pdf)
+        return WritePdf(ComposeReportContent(ReportFormat::Pdf, selection, profile, context), output);
 
-    const ReportParts parts = format == ReportFormat::Html ? ComposeHtmlReport(selection, profile, context)
-                                                           : ComposeTextReport(selection, profile, context);
     // The picture goes beside the file the report really is, and nowhere else: a report sent
     // to the standard output or to a device writes no file at all. A report named like the
     // picture would be replaced by it: refused before anything is written.
@@ -232,8 +232,21 @@ int Run(const std::vector<std::string>& args)
         if (!place.folder.empty())
             pictureFolder = place.folder;
     }
+    ReportParts parts;
+    switch (format) {
+    case OutputFormat::Html: parts = ComposeHtmlReport(selection, profile, context); break;
+    case OutputFormat::Text: parts = ComposeTextReport(selection, profile, context); break;
+    case OutputFormat::Json: {
+        const std::string pictureFile = pictureFolder.empty() ? "" : SignPictureFileName(profile.zodiac);
+        parts.first = ComposeJsonReport(selection, profile, context, {ORBILUNE_VERSION, pictureFile});
+        break;
+    }
+    case OutputFormat::Pdf: break;
+    }
     if (output) {
-        if (const Result<> written = WriteReportFile(*output, parts); !written)
+        const Result<> written =
+            format == OutputFormat::Json ? WriteFileSafely(*output, parts.whole()) : WriteReportFile(*output, parts);
+        if (!written)
             return Fail(written.reason());
         if (!parts.replaced.empty())
             std::cerr << "orbilune-report: " << ShownOnTerminal(ReplacementNotice(parts.replaced)) << '\n';

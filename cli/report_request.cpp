@@ -148,13 +148,15 @@ Result<> Apply(const std::string& option, const std::string& value, ReportReques
         request.today = today;
     } else if (option == "--format") {
         if (value == "html")
-            request.format = ReportFormat::Html;
+            request.format = OutputFormat::Html;
         else if (value == "text")
-            request.format = ReportFormat::Text;
+            request.format = OutputFormat::Text;
         else if (value == "pdf")
-            request.format = ReportFormat::Pdf;
+            request.format = OutputFormat::Pdf;
+        else if (value == "json")
+            request.format = OutputFormat::Json;
         else
-            return Failed{"формат бывает html, text или pdf, а не " + QuotedValue(value)};
+            return Failed{"формат бывает html, text, pdf или json, а не " + QuotedValue(value)};
     } else if (option == "--cycles") {
         if (value == "program")
             request.cycles = CycleSet::Program;
@@ -223,7 +225,7 @@ std::string ReportUsage()
 {
     return "Использование:\n"
            "  orbilune-report --birth ДД.ММ.ГГГГ [--name ИМЯ] [--surname ФАМИЛИЯ]\n"
-           "                  [--format html|text|pdf] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
+           "                  [--format html|text|pdf|json] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
            "                  [--cycles program|classic] [--output ФАЙЛ]\n"
            "                  [--partner-birth ДД.ММ.ГГГГ [--partner-name ИМЯ] [--partner-surname ФАМИЛИЯ]]\n"
            "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
@@ -239,7 +241,8 @@ std::string ReportUsage()
            " знаков), --surname  фамилия\n"
            "  --person    дата, имя и фамилия из книги людей программы: имя и фамилия\n"
            "              в любом порядке или одно из них, без различия заглавных букв и е/ё\n"
-           "  --format    html (по умолчанию), text или pdf\n" +
+           "  --format    html (по умолчанию), text, pdf или json - данные отчета для\n"
+           "              программ по схеме orbilune-report/1 (описана в man orbilune-report)\n" +
            SectionList() +
            "  --today     дата, которую считать сегодняшней (по умолчанию системная)\n"
            "  --partner-birth, --partner-name, --partner-surname\n"
@@ -251,7 +254,8 @@ std::string ReportUsage()
            "              рядом с ними; без --output они выводятся в UTF-8 на стандартный\n"
            "              вывод и никаких файлов не пишется, картинки тоже. PDF (A4) несет\n"
            "              картинку в себе; без --output он выводится на стандартный вывод,\n"
-           "              если тот не терминал.\n"
+           "              если тот не терминал. JSON всегда в UTF-8; с --output и разделом\n"
+           "              picture картинка пишется рядом, а JSON называет ее файл.\n"
            "  --version   название и версия программы\n"
            "\n"
            "Коды выхода: 0 - готово; 1 - файл не записан или книга людей не прочитана;\n"

@@ -12,6 +12,9 @@
 
 namespace orbilune {
 
+// The formats orbilune-report writes: the report's own three and the JSON document for scripts.
+enum class OutputFormat { Html, Text, Pdf, Json };
+
 // What orbilune-report's arguments ask for, as they were given: nothing here comes from the
 // people book, the clock or the locale. The caller looks the person up, takes today's date when
 // none was given and decides what depends on where the output goes.
@@ -31,7 +34,7 @@ struct ReportRequest {
     std::string partnerName;
     std::string partnerSurname;
 
-    ReportFormat format = ReportFormat::Html;
+    OutputFormat format = OutputFormat::Html;
     ReportSelection selection = ReportSelection::All();
     // Compatibility was named in --sections rather than taken with "all"; then partnerBirth is set.
     bool compatibilityNamed = false;

@@ -21,9 +21,8 @@ namespace {
 
 using std::string;
 
-// The item of one section in the general information; none for the picture and the biorhythms.
-// `typedNames` runs the Kabbalah reading on the names as they are now, so that the item gives
-// their sum, and names the missing name number by its page.
+}  // namespace
+
 std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, const ReportContext& c, bool typedNames)
 {
     switch (section) {
@@ -62,6 +61,8 @@ std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, co
     }
     return std::nullopt;
 }
+
+namespace {
 
 // The days of today's month from the birth day of month to the month's end; none when the month
 // is shorter than the birth day. Each row leaves its values in the profile.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,13 @@ struct ReportContent {
 // имени", the others work the sum out from the names as they are now and call it by its page.
 ReportContent ComposeReportContent(ReportFormat format, const ReportSelection& selection, BirthProfile& profile,
                                    const ReportContext& context);
+
+// The item of one section in the general information; none for the picture, the biorhythms and
+// the compatibility. `typedNames` runs the Kabbalah reading on the names as they are now, so that
+// the item gives their sum (and keeps it in the profile), and names the missing name number by its
+// page.
+std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& profile, const ReportContext& context,
+                                      bool typedNames);
 
 // The compatibility of two people as a report section: its caption, the people as typed, and the
 // parts.

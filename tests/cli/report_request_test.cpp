@@ -74,7 +74,7 @@ TEST(ReportRequest, ValidArgumentsGiveTheRequest)
           "Сидорова"},
          [](ReportRequest& r) {
              r.birth = CivilDate{15, 3, 1985};
-             r.format = ReportFormat::Text;
+             r.format = OutputFormat::Text;
              r.selection = Sections({ReportSection::Zodiac, ReportSection::Compatibility});
              r.compatibilityNamed = true;
              r.today = CivilDate{1, 1, 1};
@@ -101,8 +101,13 @@ TEST(ReportRequest, ValidArgumentsGiveTheRequest)
           "program"},
          [](ReportRequest& r) {
              r.birth = CivilDate{1, 1, 1990};
-             r.format = ReportFormat::Pdf;
+             r.format = OutputFormat::Pdf;
              r.selection = Sections({ReportSection::Druid, ReportSection::Picture});
+         }},
+        {{"--birth", "1.1.1990", "--format=json"},
+         [](ReportRequest& r) {
+             r.birth = CivilDate{1, 1, 1990};
+             r.format = OutputFormat::Json;
          }},
         // "all" takes everything, and without a second person leaves compatibility to the report.
         {{"--birth", "1.1.1990", "--sections", "druid,all", "--format", "html"},
@@ -130,7 +135,7 @@ TEST(ReportRequest, ValidArgumentsGiveTheRequest)
         {{"--help", "--birth", "31.02.1985"}, [](ReportRequest& r) { r.help = true; }},
         {{"--format", "text", "-h"},
          [](ReportRequest& r) {
-             r.format = ReportFormat::Text;
+             r.format = OutputFormat::Text;
              r.help = true;
          }},
         {{"--version", "--colour"}, [](ReportRequest& r) { r.version = true; }},
@@ -180,8 +185,8 @@ TEST(ReportRequest, BadArgumentsAreRefusedWithTheFirstReason)
         {{"--birth", "15.3.1985", "--sections", "zodiac,stars"}, "неизвестный раздел \"stars\" в --sections"},
         {{"--birth", "15.3.1985", "--sections", "zodiac,"}, "неизвестный раздел \"\" в --sections"},
         {{"--birth", "15.3.1985", "--sections="}, "неизвестный раздел \"\" в --sections"},
-        {{"--birth", "15.3.1985", "--format", "doc"}, "формат бывает html, text или pdf, а не \"doc\""},
-        {{"--birth", "15.3.1985", "--format", "HTML"}, "формат бывает html, text или pdf, а не \"HTML\""},
+        {{"--birth", "15.3.1985", "--format", "doc"}, "формат бывает html, text, pdf или json, а не \"doc\""},
+        {{"--birth", "15.3.1985", "--format", "HTML"}, "формат бывает html, text, pdf или json, а не \"HTML\""},
         {{"--birth", "15.3.1985", "--cycles", "23"}, "циклы бывают program или classic, а не \"23\""},
         {{"--birth", "15.3.1985", "--today", "30.02.2026"}, "такой даты нет: \"30.02.2026\"" + badBirth},
         {{"--birth", "15.3.1985", "--today", "1.1.0000"}, "такой даты нет: \"1.1.0000\"" + badBirth},
