@@ -6,7 +6,7 @@ set -euo pipefail
 
 # poppler-utils: the tests read the PDF reports back with pdftotext, pdffonts, pdfinfo and pdfimages.
 packages=(cmake make g++ libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core
-          poppler-utils "$@")
+          poppler-utils python3 "$@")
 
 missing=()
 for package in "${packages[@]}"; do
