@@ -220,15 +220,17 @@ def russian_name(fields, checked, strict):
         raise Stop(f"{where}: several Russian spellings ({', '.join(candidates)}); choose one in names.tsv")
     # Outside Russia: GeoNames often keeps the Russian name romanised letter for letter
     # ("Mekhiko", "Shen'chzhen'") among the Latin ones, which picks it out. Failing that, the
-    # spelling without ё (a Belarusian mark in foreign names), with its romanisation nearest to
-    # one of the Latin names, then the hyphenated one.
+    # spelling without ё (a Belarusian mark in foreign names), with the most ь, ю and й (which
+    # the Bulgarian and Belarusian forms mostly lack: «Мюнхен», «Брюссель», «Сидней»), with its
+    # romanisation nearest to one of the Latin names, then the hyphenated one.
     latin = [n for n in [name, ascii_name] + fields[3].split(",") if n and not CYRILLIC.search(n)]
     exact = {strict_key(n) for n in latin}
     latin_names = {latin_key(n) for n in latin} - {""}
 
     def rank(c):
         distance = min((edit_distance(romanised(c), n) for n in latin_names), default=0)
-        return (strict_romanised(c) not in exact, c.count("ё"), distance, -c.count("-"), c)
+        soft = sum(c.count(x) for x in "ьюй")
+        return (strict_romanised(c) not in exact, c.count("ё"), -soft, distance, -c.count("-"), c)
 
     return sorted(candidates, key=rank)[0]
 
