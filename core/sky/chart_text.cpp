@@ -25,11 +25,17 @@ std::string_view ZodiacGenitive(ZodiacSign sign)
     return kNames[Index(sign)];
 }
 
-// Degrees and whole minutes, cut: 7.9571 is 7°57′.
-std::string DegreesMinutes(double degrees)
+// Degrees and whole minutes, the minutes of two digits: "7°57′", "13°00′".
+std::string DegreesMinutes(int degrees, int minutes)
 {
-    const SignPlace place = PlaceInSign(degrees);
-    return std::to_string(place.degrees) + "°" + std::to_string(place.minutes) + "′";
+    return std::to_string(degrees) + "°" + (minutes < 10 ? "0" : "") + std::to_string(minutes) + "′";
+}
+
+// An orb (under 30°) as degrees and whole minutes, cut: 7.9571 is 7°57′.
+std::string OrbText(double orb)
+{
+    const SignPlace place = PlaceInSign(orb);
+    return DegreesMinutes(place.degrees, place.minutes);
 }
 
 }  // namespace
@@ -70,8 +76,7 @@ std::string_view HouseSystemName(HouseSystem system)
 
 std::string FormatSignPlace(const SignPlace& place)
 {
-    return std::to_string(place.degrees) + "°" + std::to_string(place.minutes) + "′ " +
-           std::string(ZodiacName(place.sign));
+    return DegreesMinutes(place.degrees, place.minutes) + " " + std::string(ZodiacName(place.sign));
 }
 
 std::vector<std::string> BodyLines(const NatalChart& chart)
@@ -112,7 +117,7 @@ std::vector<std::string> AspectLines(const NatalChart& chart)
     std::vector<std::string> lines;
     for (const Aspect& aspect : chart.aspects)
         lines.push_back(std::string(SkyBodyName(aspect.first)) + " – " + std::string(SkyBodyName(aspect.second)) +
-                        ": " + std::string(AspectName(aspect.kind)) + ", орбис " + DegreesMinutes(aspect.orb) + ", " +
+                        ": " + std::string(AspectName(aspect.kind)) + ", орбис " + OrbText(aspect.orb) + ", " +
                         (aspect.applying ? "сходящийся" : "расходящийся"));
     return lines;
 }
