@@ -4,9 +4,12 @@
 # Runs apt-get through sudo when not started as root.
 set -euo pipefail
 
+# libswe-dev: the astronomical library the natal chart is computed with (build).
 # poppler-utils: the tests read the PDF reports back with pdftotext, pdffonts, pdfinfo and pdfimages.
-packages=(cmake make g++ libgtest-dev libbenchmark-dev libsqlite3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core
-          poppler-utils python3 "$@")
+# swetest: the astronomical library's reference program, which a test sets the charts beside.
+# python3: the tests read the JSON reports back with its JSON reader.
+packages=(cmake make g++ libgtest-dev libbenchmark-dev libsqlite3-dev libswe-dev qt6-base-dev qt6-translations-l10n
+          fonts-dejavu-core poppler-utils python3 swetest "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -10,6 +10,7 @@ set(allowed_compatibility "core/base;core/horoscope;core/numerology;core/biorhyt
 set(allowed_profile   "core/base;core/horoscope;core/numerology;core/biorhythm;core/profile")
 set(allowed_people    "core/base;core/people")
 set(allowed_atlas     "core/base;core/atlas")
+set(allowed_sky       "core/base;core/horoscope;core/sky")
 set(allowed_report    "core/base;core/horoscope;core/numerology;core/biorhythm;core/profile;core/compatibility;core/report")
 set(allowed_qtglue    "core;qtglue")
 set(allowed_document  "core;qtglue;document")

@@ -97,6 +97,7 @@ AboutWindow::AboutWindow(QWidget* parent) : AuxiliaryWindow(parent)
             &ClickableLabel::clicked,
             this,
             opens(kToolkitSiteUrl));
+    label("LLicense", QStringLiteral("Лицензия: GNU AGPL 3.0 или новее"), QRect(16, 216, 284, 20));
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ProgramIcon"));

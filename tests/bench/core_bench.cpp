@@ -1,10 +1,13 @@
-// Timings of the work behind "Принять" and behind a date picked in the biorhythm calendar.
+// Timings of the work behind "Принять", behind a date picked in the biorhythm calendar, and of a
+// whole natal chart (which must stay under a millisecond).
 // Built by the test set-up, run by hand: build/tests/orbilune_core_bench
 
 #include <benchmark/benchmark.h>
 
 #include "core/biorhythm/biorhythm.h"
 #include "core/profile/calculation_pass.h"
+#include "core/sky/chart_text.h"
+#include "core/sky/natal_chart.h"
 
 namespace orbilune {
 namespace {
@@ -28,6 +31,23 @@ void BM_BiorhythmsForTheYear9999(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BiorhythmsForTheYear9999);
+
+// The whole chart from a local birth time: the zone's file read and the time turned into UT, the
+// eleven bodies, Placidus houses and each body's house, the aspects, and the chart's lines.
+void BM_NatalChart(benchmark::State& state)
+{
+    const BirthMoment birth{{15, 3, 1985}, ClockTime{14, 30}, BirthPlace{55.7558, 37.6173, "Europe/Moscow", {}}};
+    for (auto _ : state) {
+        Result<NatalChart> chart = CalculateChart(birth);
+        if (!chart) {
+            state.SkipWithError(chart.reason().c_str());
+            break;
+        }
+        std::vector<std::string> lines = AspectLines(*chart);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_NatalChart)->Unit(benchmark::kMicrosecond);
 
 void BM_BiorhythmsForToday(benchmark::State& state)
 {

@@ -82,6 +82,7 @@ private slots:
         QCOMPARE(in<QLabel>(about, "LProductName")->text(), QStringLiteral("Orbilune"));
         QCOMPARE(in<QLabel>(about, "LVersion")->text(), QStringLiteral("Версия: 3.0"));
         QCOMPARE(in<QLabel>(about, "LInfoSkin")->text(), QStringLiteral("Темы сделаны с применением Qt."));
+        QCOMPARE(in<QLabel>(about, "LLicense")->text(), QStringLiteral("Лицензия: GNU AGPL 3.0 или новее"));
         QCOMPARE(in<QLabel>(about, "ProgramIcon")->pixmap().size(), QSize(217, 46));
         for (const char* link : {"LSiteS", "LEMain", "LSiteA"})
             QTest::mouseClick(in<QLabel>(about, link), Qt::LeftButton);
