@@ -57,6 +57,12 @@ bool AllDigits(std::string_view text)
     return !text.empty();
 }
 
+// The text after one sign, plus or minus.
+std::string_view Unsigned(std::string_view text)
+{
+    return !text.empty() && (text.front() == '-' || text.front() == '+') ? text.substr(1) : text;
+}
+
 int Number(std::string_view digits)
 {
     int value = 0;
@@ -170,21 +176,24 @@ std::optional<ClockTime> ParseClockText(std::string_view text)
 
 std::string FormatCoordinate(double degrees)
 {
-    char shown[32];
-    // Adding zero turns -0 into 0, so that one place has one key.
-    const std::to_chars_result written = std::to_chars(shown, shown + sizeof shown, degrees + 0.0);
+    char shown[40];
+    // Adding zero turns -0 into 0, so that one place has one key. Never an exponent: a table reads
+    // the number as it is written; only a number far off the globe, shown in a reason, gets one.
+    std::to_chars_result written = std::to_chars(shown, shown + sizeof shown, degrees + 0.0, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        written = std::to_chars(shown, shown + sizeof shown, degrees + 0.0);
     return std::string(shown, written.ptr);
 }
 
 std::optional<double> ParseDecimalText(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    const std::string_view digits = Unsigned(text);
     const std::size_t point = digits.find('.');
     if (!AllDigits(digits.substr(0, point)) ||
         (point != std::string_view::npos && !AllDigits(digits.substr(point + 1))))
         return std::nullopt;
+    if (text.front() == '+')  // from_chars takes a minus only
+        text.remove_prefix(1);
     double value = 0;
     const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
     if (read.ec != std::errc() || read.ptr != text.data() + text.size())
@@ -194,12 +203,12 @@ std::optional<double> ParseDecimalText(std::string_view text)
 
 std::optional<int> ParseWholeText(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    const std::string_view digits = Unsigned(text);
     int value = 0;
     if (!AllDigits(digits))
         return std::nullopt;
+    if (text.front() == '+')
+        text.remove_prefix(1);
     const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
     if (read.ec != std::errc() || read.ptr != text.data() + text.size())
         return std::nullopt;
@@ -245,8 +254,7 @@ std::string PersonProblem(const Person& person)
         return "имя «" + person.name + "» длиннее " + std::to_string(kFirstNameMaxLength) + " знаков";
     if (const std::optional<ClockTime>& time = person.birthTime;
         time && (time->hours < 0 || time->hours > 23 || time->minutes < 0 || time->minutes > 59))
-        return "время рождения " + std::to_string(time->hours) + ":" + std::to_string(time->minutes) +
-               " не существует";
+        return "время рождения " + FormatClockTime(*time) + " не существует";
     if (person.birthPlace)
         return PlaceProblem(*person.birthPlace);
     return {};
