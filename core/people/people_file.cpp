@@ -54,8 +54,8 @@ constexpr MigrationStep kMigrations[] = {
      "ALTER TABLE person ADD COLUMN zone TEXT;"
      "ALTER TABLE person ADD COLUMN utc_offset INTEGER;"
      "ALTER TABLE person ADD COLUMN birth_key TEXT NOT NULL DEFAULT '';"
-     "DROP INDEX person_identity;"
-     "CREATE UNIQUE INDEX person_identity ON person (year, month, day, name_key, surname_key, birth_key);"},
+     "CREATE UNIQUE INDEX person_birth_identity ON person (year, month, day, name_key, surname_key, birth_key);"
+     "DROP INDEX person_identity;"},
 };
 static_assert(std::size(kMigrations) == kPeopleSchemaVersion);
 
