@@ -46,7 +46,10 @@ Result<std::vector<Person>> PeopleStore::select(std::string_view where, Bind bin
     if (!m_file.ensureOpen(false, messages, "Список людей не прочитан.") || m_file.db() == nullptr)
         return finish(messages, std::move(people));
     std::string sql = "SELECT ";
-    sql.append(m_file.schemaVersion() < 2 ? kPersonColumnsOfVersion1 : kPersonColumns).append(" FROM person ").append(where).append(order.empty() ? kByName : order);
+    sql.append(m_file.schemaVersion() < 2 ? kPersonColumnsOfVersion1 : kPersonColumns)
+        .append(" FROM person ")
+        .append(where)
+        .append(order.empty() ? kByName : order);
     for (int attempt = 0;; ++attempt) {
         people.clear();
         Statement s(m_file.db(), sql);

@@ -92,8 +92,9 @@ public:
     Result<> markOpened(std::int64_t id);
 
     // Adds `people` in one transaction: all or nothing. A person in the book already (as add() tells
-    // it; the place keeps the book's name for it) keeps the book's note unless `conflict` says to take the file's (an empty note in the file never
-    // replaces one). `dryRun` counts without changing anything.
+    // it; the place keeps the book's name for it) keeps the book's note unless `conflict` says to
+    // take the file's (an empty note in the file never replaces one). `dryRun` counts without
+    // changing anything.
     Result<ImportCounts> importPeople(const std::vector<Person>& people, NoteConflict conflict, bool dryRun = false);
 
     // Hands the people of an import, one by one and in order, to `take` until it answers false.

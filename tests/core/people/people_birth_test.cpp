@@ -241,8 +241,7 @@ TEST_F(PeopleBirthTest, ChangesOfOtherFieldsKeepTheTimeAndPlace)
 {
     PeopleStore store(book());
     PersonPlace oldMoscow{"Москва", {55.7558, 37.6173, "", 150}};
-    const Person stored =
-        store.add(Born({1, 2, 1905}, "Ольга", "Ким", ClockTime{23, 5}, oldMoscow, "бабушка"))->person;
+    const Person stored = store.add(Born({1, 2, 1905}, "Ольга", "Ким", ClockTime{23, 5}, oldMoscow, "бабушка"))->person;
 
     Person edited = store.list()->at(0);
     edited.name = "Оля";
@@ -283,8 +282,7 @@ TEST_F(PeopleBirthTest, ChangesOfOtherFieldsKeepTheTimeAndPlace)
     ASSERT_TRUE(checked);
     ASSERT_EQ(checked->scan.errors.size(), 1U);
     EXPECT_EQ(checked->scan.errors[0].line, 3);
-    EXPECT_EQ(checked->scan.errors[0].reason,
-              "неверная долгота «37.61;» (нужно число с точкой, например 55.7558)");
+    EXPECT_EQ(checked->scan.errors[0].reason, "неверная долгота «37.61;» (нужно число с точкой, например 55.7558)");
     EXPECT_EQ(checked->scan.people, 1U);
 }
 

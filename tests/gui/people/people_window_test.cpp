@@ -32,6 +32,10 @@
 using namespace orbilune;
 using namespace orbilune::testing;
 
+namespace {
+const PersonPlace kPlace{"Тверь, Тверская область, Россия", {56.8587, 35.9176, "Europe/Moscow", {}}};
+}  // namespace
+
 class PeopleWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
@@ -91,11 +95,12 @@ private:
 
     void seed()
     {
+        // Пётр Жуков and Дочь have a birth time and place, which the window shows nowhere but keeps.
         const Person people[] = {
             {0, {15, 3, 1985}, "Иван", "Петров", "брат", 0},
-            {0, {1, 12, 1990}, "Пётр", "Жуков", "", 0},
+            {0, {1, 12, 1990}, "Пётр", "Жуков", "", 0, ClockTime{6, 30}, kPlace},
             {0, {7, 3, 2001}, "Анна", "Ёлкина", "дочь соседа", 0},
-            {0, {2, 2, 2002}, "", "", "Дочь", 0},
+            {0, {2, 2, 2002}, "", "", "Дочь", 0, std::nullopt, kPlace},
         };
         for (const Person& person : people)
             QCOMPARE(store().add(person)->status, AddStatus::Added);
@@ -334,6 +339,8 @@ private slots:
         const Person edited = *book()->currentPerson();
         QCOMPARE(ToQString(PersonLine(edited)), QStringLiteral("Пётр Жуковский, 01.12.1991"));
         QCOMPARE(edited.note, std::string("друг"));
+        QVERIFY(edited.birthTime == (ClockTime{6, 30}));
+        QVERIFY(store().find(edited.id)->value().birthPlace == kPlace);
 
         // An edit that makes two people one is refused with a message.
         search()->clear();
@@ -372,6 +379,7 @@ private slots:
         QTest::keyClick(book(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown(), (Strings({"Дочь", "Анна Ёлкина", "Пётр Жуковский"})));
         QCOMPARE(book()->currentPerson()->note, std::string("Дочь"));
+        QVERIFY(book()->currentPerson()->birthPlace == kPlace);
         QVERIFY(inBook<QPushButton>("BUndo")->isEnabled());
         QVERIFY(inBook<QPushButton>("BUndo")->toolTip().contains(QStringLiteral("Иван Петров, 15.03.1985")));
 
