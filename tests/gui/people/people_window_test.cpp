@@ -342,9 +342,10 @@ private slots:
         QVERIFY(edited.birthTime == (ClockTime{6, 30}));
         QVERIFY(store().find(edited.id)->value().birthPlace == kPlace);
 
-        // An edit that makes two people one is refused with a message.
+        // An edit that makes two people one is refused with a message (Пётр, who has a birth time
+        // and place, would stay another person than Иван Петров, who has none).
         search()->clear();
-        list()->setCurrentIndex(list()->model()->index(2, 0));  // Пётр Жуковский
+        list()->setCurrentIndex(list()->model()->index(1, 0));  // Анна Ёлкина
         whenDialogOpens([](PersonDialog* dialog) {
             typeInto(dialog, "EditName", QStringLiteral("Иван"));
             typeInto(dialog, "EditSurname", QStringLiteral("Петров"));
