@@ -8,7 +8,9 @@
 namespace orbilune {
 namespace {
 
-constexpr std::size_t kColumns = 4;
+// The fields of a row of kPeopleCsvHeader, and of one of kPeopleCsvBasicHeader.
+constexpr std::size_t kColumns = 10;
+constexpr std::size_t kBasicColumns = 4;
 
 // A spreadsheet takes a cell that starts with one of these for a formula.
 bool NeedsGuard(std::string_view field)
@@ -16,9 +18,9 @@ bool NeedsGuard(std::string_view field)
     return !field.empty() && std::string_view("=+-@'\t\r").find(field.front()) != std::string_view::npos;
 }
 
-void AppendField(std::string& out, std::string_view field)
+void AppendField(std::string& out, std::string_view field, bool guard = true)
 {
-    std::string text = NeedsGuard(field) ? "'" + std::string(field) : std::string(field);
+    std::string text = guard && NeedsGuard(field) ? "'" + std::string(field) : std::string(field);
     if (text.find_first_of(",;\"\r\n") == std::string::npos) {
         out += text;
         return;
@@ -208,6 +210,20 @@ std::string FormatPeopleCsv(const std::vector<Person>& people)
             out += ',';
             AppendField(out, *field);
         }
+        out += ',';
+        if (person.birthTime)
+            out += FormatClockTime(*person.birthTime);
+        if (const std::optional<PersonPlace>& place = person.birthPlace) {
+            out += ',';
+            AppendField(out, place->name);
+            out += ',' + FormatCoordinate(place->where.latitude) + ',' + FormatCoordinate(place->where.longitude) + ',';
+            AppendField(out, place->where.zone);
+            out += ',';
+            if (place->where.offsetMinutes)
+                out += std::to_string(*place->where.offsetMinutes);
+        } else {
+            out += ",,,,,";
+        }
         out += "\r\n";
     }
     return out;
@@ -237,14 +253,46 @@ bool IsUtf8(const Row& row)
     return true;
 }
 
-std::string Check(const Row& row, Person& person)
+// The birth time and place of fields 5 to 10 into `person`; the reason when they are malformed.
+// Their ranges and the zone are left to PersonProblem.
+std::string ReadBirth(const Row& row, Person& person)
+{
+    const std::string time = Taken(row.fields[4]);
+    if (!time.empty() && !(person.birthTime = ParseClockText(time)))
+        return "неверное время «" + time + "» (нужно ЧЧ:ММ, от 00:00 до 23:59)";
+    const std::string name = Taken(row.fields[5]);
+    const std::string latitude = Taken(row.fields[6]);
+    const std::string longitude = Taken(row.fields[7]);
+    const std::string zone = Taken(row.fields[8]);
+    const std::string offset = Taken(row.fields[9]);
+    if (name.empty() && latitude.empty() && longitude.empty() && zone.empty() && offset.empty())
+        return {};
+    if (latitude.empty() || longitude.empty())
+        return "для места рождения нужны и широта, и долгота";
+    PersonPlace place{name, {0, 0, zone, std::nullopt}};
+    const std::string_view decimalHint = " (нужно число с точкой, например 55.7558)";
+    if (const std::optional<double> value = ParseDecimalText(latitude))
+        place.where.latitude = *value;
+    else
+        return "неверная широта «" + latitude + "»" + std::string(decimalHint);
+    if (const std::optional<double> value = ParseDecimalText(longitude))
+        place.where.longitude = *value;
+    else
+        return "неверная долгота «" + longitude + "»" + std::string(decimalHint);
+    if (!offset.empty() && !(place.where.offsetMinutes = ParseWholeText(offset)))
+        return "неверное смещение от UTC «" + offset + "» (нужно целое число минут, например 180)";
+    person.birthPlace = std::move(place);
+    return {};
+}
+
+std::string Check(const Row& row, std::size_t columns, Person& person)
 {
     if (row.tooLong)
         return "поле длиннее " + std::to_string(kLongestCsvField) + " байт";
     if (!IsUtf8(row))
         return std::string(kNotUtf8);
-    if (row.cells != kColumns)
-        return FieldCount(row.cells) + " вместо " + std::to_string(kColumns);
+    if (row.cells != columns)
+        return FieldCount(row.cells) + " вместо " + std::to_string(columns);
     const std::string_view dateText = Trim(row.fields[0]);
     const std::optional<DateFields> date = ParseDateText(dateText);
     if (!date)
@@ -258,6 +306,10 @@ std::string Check(const Row& row, Person& person)
               Taken(row.fields[2]),
               Taken(row.fields[3]),
               0};
+    if (columns == kColumns) {
+        if (std::string problem = ReadBirth(row, person); !problem.empty())
+            return problem;
+    }
     return PersonProblem(person);
 }
 
@@ -276,19 +328,26 @@ CsvScan ScanPeopleCsv(std::string_view text, const std::function<bool(Person&&)>
     RowReader reader(text, separator);
     Row row;
 
-    const std::array<std::string_view, kColumns> header = {"дата", "имя", "фамилия", "заметка"};
     const bool any = reader.next(row);
     // A header that is not UTF-8 means a file in another encoding: that is the one thing to say.
     if (any && !IsUtf8(row)) {
         scan.errors.push_back({row.line, std::string(kNotUtf8)});
         return scan;
     }
-    bool headerFound = any && !row.openQuote && !row.tooLong && row.cells == kColumns;
-    for (std::size_t column = 0; headerFound && column < kColumns; ++column)
-        headerFound = FoldText(row.fields[column]) == header[column];
+    // The header says how many fields every row has: all of them, or the first four of the files
+    // of earlier versions.
+    const std::size_t columns = any && !row.openQuote && !row.tooLong ? row.cells : 0;
+    bool headerFound = (columns == kColumns || columns == kBasicColumns);
+    std::string_view names = kPeopleCsvHeader;
+    for (std::size_t column = 0; headerFound && column < columns; ++column) {
+        const std::size_t comma = std::min(names.find(','), names.size());
+        headerFound = FoldText(row.fields[column]) == FoldText(names.substr(0, comma));
+        names.remove_prefix(std::min(comma + 1, names.size()));
+    }
     if (!headerFound) {
-        scan.errors.push_back(
-            {any ? row.line : 1, "первой строкой должен идти заголовок «" + std::string(kPeopleCsvHeader) + "»"});
+        scan.errors.push_back({any ? row.line : 1,
+                               "первой строкой должен идти заголовок «" + std::string(kPeopleCsvHeader) + "» или «" +
+                                   std::string(kPeopleCsvBasicHeader) + "»"});
         return scan;
     }
 
@@ -308,7 +367,7 @@ CsvScan ScanPeopleCsv(std::string_view text, const std::function<bool(Person&&)>
             Bad(scan, row.line, [] { return std::string("кавычка не закрыта до конца файла"); });
             break;
         }
-        if (std::string problem = Check(row, person); !problem.empty()) {
+        if (std::string problem = Check(row, columns, person); !problem.empty()) {
             Bad(scan, row.line, [&problem] { return std::move(problem); });
             continue;
         }

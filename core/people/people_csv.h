@@ -11,11 +11,20 @@
 namespace orbilune {
 
 // The people book as a table file: UTF-8, a header row, then one person a row with the fields
-// date (ДД.ММ.ГГГГ), first name, surname and note. Fields holding the separator, a quote or a
-// line break are quoted, quotes doubled. A field that starts with = + - @ or an apostrophe gets
-// an apostrophe in front, so that a spreadsheet never takes a note for a formula; reading drops
-// that apostrophe again, so a written file reads back whole.
-inline constexpr std::string_view kPeopleCsvHeader = "Дата,Имя,Фамилия,Заметка";
+//   1 date (ДД.ММ.ГГГГ), 2 first name, 3 surname, 4 note,
+//   5 birth time (ЧЧ:ММ), 6 birth place as written, 7 latitude and 8 longitude (degrees, north
+//   and east positive, a point before the fraction: 55.7558), 9 time zone (Europe/Moscow),
+//   10 offset from UTC in minutes that overrides the zone (180 for UTC+3).
+// Fields 5 to 10 are empty when the time or the place is unknown. Fields holding the separator, a
+// quote or a line break are quoted, quotes doubled. A text field that starts with = + - @ or an
+// apostrophe gets an apostrophe in front, so that a spreadsheet never takes a note for a formula;
+// reading drops that apostrophe again, so a written file reads back whole. Numbers are written
+// as they are: a number is no formula.
+inline constexpr std::string_view kPeopleCsvHeader =
+    "Дата,Имя,Фамилия,Заметка,Время,Место,Широта,Долгота,Часовой пояс,Смещение (мин)";
+
+// The header of the files of earlier versions, with the first four fields only; they are read too.
+inline constexpr std::string_view kPeopleCsvBasicHeader = "Дата,Имя,Фамилия,Заметка";
 
 // The file for `people`, in their order, with CRLF line ends.
 std::string FormatPeopleCsv(const std::vector<Person>& people);
@@ -51,10 +60,12 @@ struct CsvScan {
 };
 
 // Reads a table file written by FormatPeopleCsv or by a spreadsheet: a byte order mark, CRLF or LF
-// line ends, and semicolons instead of commas (as the header shows) are taken too; blank lines are
-// skipped. A row with another number of fields, a field longer than kLongestCsvField bytes, a
-// malformed or missing date, or a person PersonProblem refuses (a year outside the birth years, a
-// control character in a name, a first name longer than kFirstNameMaxLength) is a bad row; so are text that is not
+// line ends, semicolons instead of commas (as the header shows), and the four-field files of
+// kPeopleCsvBasicHeader are taken too; blank lines are skipped. A row with another number of fields
+// than its header, a field longer than kLongestCsvField bytes, a malformed or missing date, a
+// malformed time, coordinate or offset, a place without both coordinates, or a person
+// PersonProblem refuses (a year outside the birth years, a control character in a name, a first
+// name longer than kFirstNameMaxLength, a place without a zone) is a bad row; so are text that is not
 // UTF-8, a missing header and a quote left open. Each good row goes to `take` as it is read, in file order (a false
 // answer stops the reading); the fields are read in place, so the memory used does not grow with the file.
 CsvScan ScanPeopleCsv(std::string_view text, const std::function<bool(Person&&)>& take,

@@ -42,6 +42,20 @@ constexpr MigrationStep kMigrations[] = {
      "CREATE UNIQUE INDEX person_identity ON person (year, month, day, name_key, surname_key);"
      "CREATE INDEX person_order ON person (surname_key, name_key, year, month, day);"
      "CREATE INDEX person_opened ON person (opened) WHERE opened > 0;"},
+    // The birth time in minutes after midnight and the place, each column empty when unknown; a
+    // place has its latitude and longitude together. birth_key is BirthKey, empty for a person
+    // without time and place: it joins the identity, so that two people who differ only in the
+    // time or place of birth are two people.
+    {2,
+     "ALTER TABLE person ADD COLUMN birth_time INTEGER CHECK (birth_time BETWEEN 0 AND 1439);"
+     "ALTER TABLE person ADD COLUMN place_name TEXT;"
+     "ALTER TABLE person ADD COLUMN latitude REAL CHECK (latitude BETWEEN -90 AND 90);"
+     "ALTER TABLE person ADD COLUMN longitude REAL CHECK (longitude BETWEEN -180 AND 180);"
+     "ALTER TABLE person ADD COLUMN zone TEXT;"
+     "ALTER TABLE person ADD COLUMN utc_offset INTEGER;"
+     "ALTER TABLE person ADD COLUMN birth_key TEXT NOT NULL DEFAULT '';"
+     "CREATE UNIQUE INDEX person_birth_identity ON person (year, month, day, name_key, surname_key, birth_key);"
+     "DROP INDEX person_identity;"},
 };
 static_assert(std::size(kMigrations) == kPeopleSchemaVersion);
 
@@ -204,6 +218,10 @@ bool PeopleFile::connect(bool create, BookMessages& messages)
     if (version < kPeopleSchemaVersion) {
         rc = migrate();
         if (rc != SQLITE_OK) {
+            // The steps run in one transaction: the file keeps its old layout and every person.
+            if (version > 0)
+                messages.failWith("Книгу людей «" + m_path +
+                                  "» не удалось перевести на новую версию Orbilune; файл остался прежним.");
             messages.failWith(Describe(rc, sqlite3_system_errno(m_db), m_path));
             close();
             return false;
@@ -329,7 +347,9 @@ int PeopleFile::migrate()
         int rc = read.step();
         if (rc != SQLITE_ROW)
             return rc;
-        for (int version = static_cast<int>(read.integer(0)); version < kPeopleSchemaVersion; ++version) {
+        const int from = static_cast<int>(read.integer(0));
+        read.reset();  // a statement left running would lock the schema the steps change
+        for (int version = from; version < kPeopleSchemaVersion; ++version) {
             if ((rc = Exec(db, kMigrations[version].sql)) != SQLITE_OK)
                 return rc;
         }

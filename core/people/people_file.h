@@ -8,8 +8,9 @@ struct sqlite3;
 
 namespace orbilune {
 
-// The layout of the book file, kept in its PRAGMA user_version. Version 0 is a new, empty file.
-inline constexpr int kPeopleSchemaVersion = 1;
+// The layout of the book file, kept in its PRAGMA user_version. Version 0 is a new, empty file;
+// version 2 adds the birth time and place to version 1.
+inline constexpr int kPeopleSchemaVersion = 2;
 
 // Marks a book file as the program's own (PRAGMA application_id): "OrbL".
 inline constexpr std::int32_t kPeopleApplicationId = 0x4F72624C;

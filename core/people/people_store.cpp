@@ -5,80 +5,10 @@
 #include <utility>
 
 #include "core/people/people_search.h"
+#include "core/people/person_rows.h"
 #include "core/people/sqlite_statement.h"
 
 namespace orbilune {
-namespace {
-
-constexpr std::string_view kColumns = "id, day, month, year, name, surname, note, opened";
-constexpr std::string_view kByName = " ORDER BY surname_key, name_key, year, month, day, id";
-constexpr std::string_view kIdentity = "year = ? AND month = ? AND day = ? AND name_key = ? AND surname_key = ?";
-
-// Binds the identity columns of kIdentity from `first` on.
-Statement& BindIdentity(Statement& s, int first, const Person& person)
-{
-    return s.bind(first, person.birth.year())
-        .bind(first + 1, person.birth.month())
-        .bind(first + 2, person.birth.day())
-        .bind(first + 3, FoldText(person.name))
-        .bind(first + 4, FoldText(person.surname));
-}
-
-// Reads the columns of kColumns; none when the stored date does not exist (a file written by
-// hand: the table's checks allow 31.02).
-std::optional<Person> ReadPerson(const Statement& s)
-{
-    const std::optional<CivilDate> birth =
-        MakeDate(static_cast<int>(s.integer(1)), static_cast<int>(s.integer(2)), static_cast<int>(s.integer(3)));
-    if (!birth)
-        return std::nullopt;
-    Person person;
-    person.id = s.integer(0);
-    person.birth = *birth;
-    person.name = s.text(4);
-    person.surname = s.text(5);
-    person.note = s.text(6);
-    person.openedOrder = s.integer(7);
-    return person;
-}
-
-// "SELECT <kColumns> FROM person WHERE <condition>".
-std::string SelectPeople(std::string_view condition)
-{
-    return std::string("SELECT ").append(kColumns).append(" FROM person WHERE ").append(condition);
-}
-
-// The one way a person enters the file: a new one gets a new id; one put back keeps its id and
-// its place among the recent. Prepared once, run for as many people as needed.
-class PersonInsert {
-public:
-    enum Kind { New, PutBack };
-
-    PersonInsert(sqlite3* db, Kind kind)
-        : m_kind(kind),
-          m_statement(db, kind == New
-                              ? "INSERT INTO person (year, month, day, name_key, surname_key, name, surname, note)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
-                              : "INSERT INTO person (year, month, day, name_key, surname_key, name, surname, note,"
-                                " opened, id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-    {}
-
-    int operator()(const Person& person)
-    {
-        BindIdentity(m_statement, 1, person).bind(6, person.name).bind(7, person.surname).bind(8, person.note);
-        if (m_kind == PutBack)
-            m_statement.bind(9, person.openedOrder).bind(10, person.id);
-        const int rc = m_statement.step();
-        m_statement.reset();
-        return rc;
-    }
-
-private:
-    Kind m_kind;
-    Statement m_statement;
-};
-
-}  // namespace
 
 PeopleStore::PeopleStore(std::string path, StoreLimits limits) : m_file(std::move(path), limits) {}
 
@@ -116,7 +46,10 @@ Result<std::vector<Person>> PeopleStore::select(std::string_view where, Bind bin
     if (!m_file.ensureOpen(false, messages, "Список людей не прочитан.") || m_file.db() == nullptr)
         return finish(messages, std::move(people));
     std::string sql = "SELECT ";
-    sql.append(kColumns).append(" FROM person ").append(where).append(order.empty() ? kByName : order);
+    sql.append(m_file.schemaVersion() < 2 ? kPersonColumnsOfVersion1 : kPersonColumns)
+        .append(" FROM person ")
+        .append(where)
+        .append(order.empty() ? kByName : order);
     for (int attempt = 0;; ++attempt) {
         people.clear();
         Statement s(m_file.db(), sql);
@@ -245,14 +178,11 @@ Result<> PeopleStore::update(const Person& given)
         if (rc != SQLITE_DONE)
             return rc;
         Statement change(db,
-                         "UPDATE person SET year = ?, month = ?, day = ?, name_key = ?, surname_key = ?, name = ?,"
-                         " surname = ?, note = ? WHERE id = ?");
-        rc = BindIdentity(change, 1, person)
-                 .bind(6, person.name)
-                 .bind(7, person.surname)
-                 .bind(8, person.note)
-                 .bind(9, person.id)
-                 .step();
+                         "UPDATE person SET year = ?, month = ?, day = ?, name_key = ?, surname_key = ?, birth_key = ?,"
+                         " name = ?, surname = ?, note = ?, birth_time = ?, place_name = ?, latitude = ?,"
+                         " longitude = ?, zone = ?, utc_offset = ? WHERE id = ?");
+        BindIdentity(change, 1, person).bind(7, person.name).bind(8, person.surname).bind(9, person.note);
+        rc = BindBirth(change, 10, person).bind(16, person.id).step();
         gone = rc == SQLITE_DONE && sqlite3_changes(db) == 0;
         return rc;
     });

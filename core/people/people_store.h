@@ -73,12 +73,14 @@ public:
 
     Result<std::optional<Person>> find(std::int64_t id);
 
-    // Stores a new person (names and note trimmed). The same date, name and surname stored already
-    // give AlreadyThere and change nothing: the caller may then update the note.
+    // Stores a new person (names and note trimmed). The same date, name, surname, birth time and
+    // place (BirthKey) stored already give AlreadyThere and change nothing: the caller may then
+    // update the note. A person without time and place is another one than the same person with them.
     Result<Added> add(const Person& person);
 
-    // Replaces the date, names and note of the stored person `person.id`. Fails when that would make
-    // it the same person as another one of the book.
+    // Replaces the date, names, note, birth time and place of the stored person `person.id`: a caller
+    // that changes only some of them passes the others on as it read them. Fails when that would
+    // make it the same person as another one of the book.
     Result<> update(const Person& person);
 
     Result<> remove(std::int64_t id);
@@ -89,9 +91,10 @@ public:
     // Makes the person the most recently opened one.
     Result<> markOpened(std::int64_t id);
 
-    // Adds `people` in one transaction: all or nothing. A person in the book already keeps the
-    // book's note unless `conflict` says to take the file's (an empty note in the file never
-    // replaces one). `dryRun` counts without changing anything.
+    // Adds `people` in one transaction: all or nothing. A person in the book already (as add() tells
+    // it; the place keeps the book's name for it) keeps the book's note unless `conflict` says to
+    // take the file's (an empty note in the file never replaces one). `dryRun` counts without
+    // changing anything.
     Result<ImportCounts> importPeople(const std::vector<Person>& people, NoteConflict conflict, bool dryRun = false);
 
     // Hands the people of an import, one by one and in order, to `take` until it answers false.

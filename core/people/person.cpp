@@ -1,5 +1,7 @@
 #include "core/people/person.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "core/base/name_length.h"
@@ -55,12 +57,58 @@ bool AllDigits(std::string_view text)
     return !text.empty();
 }
 
+// The text after one sign, plus or minus.
+std::string_view Unsigned(std::string_view text)
+{
+    return !text.empty() && (text.front() == '-' || text.front() == '+') ? text.substr(1) : text;
+}
+
 int Number(std::string_view digits)
 {
     int value = 0;
     for (char c : digits)
         value = value * 10 + (c - '0');
     return value;
+}
+
+// A zone of the time-zone database is named by parts joined with "/", each starting with a letter
+// and made of Latin letters, digits, "_", "-" and "+": "Europe/Moscow", "Etc/GMT+3". Nothing else
+// is taken, so that a zone name never leads a file lookup out of the database's folder.
+bool IsZoneName(std::string_view zone)
+{
+    if (zone.empty() || zone.size() > 64)
+        return false;
+    bool partStart = true;
+    for (char c : zone) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (partStart && !letter)
+            return false;
+        partStart = c == '/';
+        if (!letter && !(c >= '0' && c <= '9') && std::string_view("/_-+").find(c) == std::string_view::npos)
+            return false;
+    }
+    return !partStart;
+}
+
+std::string PlaceProblem(const PersonPlace& place)
+{
+    const BirthPlace& where = place.where;
+    if (!std::isfinite(where.latitude) || std::fabs(where.latitude) > 90)
+        return "широта места рождения " + FormatCoordinate(where.latitude) + " вне пределов от -90 до 90";
+    if (!std::isfinite(where.longitude) || std::fabs(where.longitude) > 180)
+        return "долгота места рождения " + FormatCoordinate(where.longitude) + " вне пределов от -180 до 180";
+    if (where.zone.empty() && !where.offsetMinutes)
+        return "у места рождения нет ни часового пояса, ни смещения от UTC";
+    if (!where.zone.empty() && !IsZoneName(where.zone))
+        return "часовой пояс «" + where.zone + "» записан неверно (нужно имя вида Europe/Moscow)";
+    if (where.offsetMinutes && std::abs(*where.offsetMinutes) > kLargestUtcOffsetMinutes)
+        return "смещение от UTC " + std::to_string(*where.offsetMinutes) + " мин вне пределов ±" +
+               std::to_string(kLargestUtcOffsetMinutes) + " мин";
+    if (const NameTextFault fault = NameTextFaultOf(place.name); fault != NameTextFault::None)
+        return "место рождения " + std::string(NameTextFaultReason(fault));
+    if (Utf8Length(place.name) > static_cast<std::size_t>(kPlaceNameMaxLength))
+        return "название места рождения длиннее " + std::to_string(kPlaceNameMaxLength) + " знаков";
+    return {};
 }
 
 }  // namespace
@@ -89,6 +137,82 @@ Person Normalized(Person person)
     person.surname = std::string(Trimmed(person.surname));
     person.note = std::string(Trimmed(person.note));
     return person;
+}
+
+std::string BirthKey(const Person& person)
+{
+    if (!person.birthTime && !person.birthPlace)
+        return {};
+    std::string key = person.birthTime ? FormatClockTime(*person.birthTime) : std::string("-");
+    if (person.birthPlace) {
+        const BirthPlace& where = person.birthPlace->where;
+        key += '|' + FormatCoordinate(where.latitude) + '|' + FormatCoordinate(where.longitude) + '|' + where.zone +
+               '|' + (where.offsetMinutes ? std::to_string(*where.offsetMinutes) : std::string());
+    }
+    return key;
+}
+
+std::string FormatClockTime(const ClockTime& time)
+{
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%02d:%02d", time.hours, time.minutes);
+    return shown;
+}
+
+std::optional<ClockTime> ParseClockText(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view hours = text.substr(0, colon);
+    const std::string_view minutes = text.substr(colon + 1);
+    if (!AllDigits(hours) || hours.size() > 2 || !AllDigits(minutes) || minutes.size() != 2)
+        return std::nullopt;
+    const ClockTime time{Number(hours), Number(minutes)};
+    if (time.hours > 23 || time.minutes > 59)
+        return std::nullopt;
+    return time;
+}
+
+std::string FormatCoordinate(double degrees)
+{
+    char shown[40];
+    // Adding zero turns -0 into 0, so that one place has one key. Never an exponent: a table reads
+    // the number as it is written; only a number far off the globe, shown in a reason, gets one.
+    std::to_chars_result written = std::to_chars(shown, shown + sizeof shown, degrees + 0.0, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        written = std::to_chars(shown, shown + sizeof shown, degrees + 0.0);
+    return std::string(shown, written.ptr);
+}
+
+std::optional<double> ParseDecimalText(std::string_view text)
+{
+    const std::string_view digits = Unsigned(text);
+    const std::size_t point = digits.find('.');
+    if (!AllDigits(digits.substr(0, point)) ||
+        (point != std::string_view::npos && !AllDigits(digits.substr(point + 1))))
+        return std::nullopt;
+    if (text.front() == '+')  // from_chars takes a minus only
+        text.remove_prefix(1);
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseWholeText(std::string_view text)
+{
+    const std::string_view digits = Unsigned(text);
+    int value = 0;
+    if (!AllDigits(digits))
+        return std::nullopt;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 std::optional<DateFields> ParseDateText(std::string_view text)
@@ -128,6 +252,11 @@ std::string PersonProblem(const Person& person)
         return "фамилия " + std::string(NameTextFaultReason(fault));
     if (Utf8Length(person.name) > static_cast<std::size_t>(kFirstNameMaxLength))
         return "имя «" + person.name + "» длиннее " + std::to_string(kFirstNameMaxLength) + " знаков";
+    if (const std::optional<ClockTime>& time = person.birthTime;
+        time && (time->hours < 0 || time->hours > 23 || time->minutes < 0 || time->minutes > 59))
+        return "время рождения " + FormatClockTime(*time) + " не существует";
+    if (person.birthPlace)
+        return PlaceProblem(*person.birthPlace);
     return {};
 }
 

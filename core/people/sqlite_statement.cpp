@@ -30,6 +30,20 @@ Statement& Statement::bind(int index, std::int64_t value)
     return *this;
 }
 
+Statement& Statement::bind(int index, double value)
+{
+    if (m_rc == SQLITE_OK)
+        m_rc = sqlite3_bind_double(m_statement, index, value);
+    return *this;
+}
+
+Statement& Statement::bindNull(int index)
+{
+    if (m_rc == SQLITE_OK)
+        m_rc = sqlite3_bind_null(m_statement, index);
+    return *this;
+}
+
 int Statement::step() { return m_rc == SQLITE_OK ? sqlite3_step(m_statement) : m_rc; }
 
 void Statement::reset()
@@ -45,6 +59,10 @@ std::string Statement::text(int column) const
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     return bytes == nullptr ? std::string() : std::string(bytes, sqlite3_column_bytes(m_statement, column));
 }
+
+double Statement::real(int column) const { return sqlite3_column_double(m_statement, column); }
+
+bool Statement::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 

@@ -29,6 +29,8 @@ public:
     Statement& bind(int index, std::string_view text);
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
+    Statement& bind(int index, double value);
+    Statement& bindNull(int index);
 
     int step();
     // Ready for the next bindings.
@@ -36,6 +38,8 @@ public:
 
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    double real(int column) const;
+    bool isNull(int column) const;
 
 private:
     sqlite3_stmt* m_statement = nullptr;

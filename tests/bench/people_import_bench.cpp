@@ -48,7 +48,7 @@ void WritePeople(const std::string& path)
     const char* const surnames[] = {"Андреев", "Белова", "Воробьёв", "Голубева", "Ёлкин", "Жукова", "Зайцев", "Ильина"};
     const int days = static_cast<int>(DaysBetween({1, 1, 1900}, {31, 12, 2100}));
     std::ofstream file(path, std::ios::binary);
-    std::string chunk = std::string(kPeopleCsvHeader) + "\r\n";
+    std::string chunk = std::string(kPeopleCsvBasicHeader) + "\r\n";
     std::size_t written = 0;
     CivilDate birth{1, 1, 1900};
     for (long i = 0; written + chunk.size() < kFileSize; ++i) {
@@ -120,7 +120,7 @@ int main()
     WritePeople((folder / "people.csv").string());
     {
         std::ofstream commas(folder / "commas.csv", std::ios::binary);
-        commas << kPeopleCsvHeader << "\r\n" << std::string(kFileSize, ',');
+        commas << kPeopleCsvBasicHeader << "\r\n" << std::string(kFileSize, ',');
     }
     Measure("people", (folder / "people.csv").string(), (folder / "people.db").string());
     Measure("commas", (folder / "commas.csv").string(), (folder / "commas.db").string());

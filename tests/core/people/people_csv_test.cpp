@@ -14,6 +14,17 @@ Person P(CivilDate birth, std::string name, std::string surname, std::string not
     return {0, birth, std::move(name), std::move(surname), std::move(note), 0};
 }
 
+// The person with a birth time and place.
+Person Born(Person person, std::optional<ClockTime> time, std::optional<PersonPlace> place)
+{
+    person.birthTime = time;
+    person.birthPlace = std::move(place);
+    return person;
+}
+
+const PersonPlace kSydney{"Сидней, Новый Южный Уэльс, Австралия", {-33.8688, 151.2093, "Australia/Sydney", {}}};
+const PersonPlace kOldMoscow{"Москва", {55.7558, 37.6173, "", 150}};  // local mean time, no zone
+
 void ExpectSamePeople(const std::vector<Person>& read, const std::vector<Person>& written)
 {
     ASSERT_EQ(read.size(), written.size());
@@ -22,6 +33,8 @@ void ExpectSamePeople(const std::vector<Person>& read, const std::vector<Person>
         EXPECT_EQ(read[i].name, written[i].name) << i;
         EXPECT_EQ(read[i].surname, written[i].surname) << i;
         EXPECT_EQ(read[i].note, written[i].note) << i;
+        EXPECT_EQ(read[i].birthTime, written[i].birthTime) << i;
+        EXPECT_EQ(read[i].birthPlace, written[i].birthPlace) << i;
     }
 }
 
@@ -66,16 +79,73 @@ TEST(PeopleText, DatesNamesAndProblems)
     EXPECT_EQ(DisplayName(P({1, 1, 2010}, "", "")), "Без имени");
 }
 
+TEST(PeopleText, TimesNumbersAndTheBirthKey)
+{
+    EXPECT_EQ(ParseClockText("9:05"), (ClockTime{9, 5}));
+    EXPECT_EQ(ParseClockText("23:59"), (ClockTime{23, 59}));
+    for (const char* bad : {"", "24:00", "12:60", "12:5", "123:00", ":30", "12:30:00", "12.30", "-1:30"})
+        EXPECT_FALSE(ParseClockText(bad)) << bad;
+    EXPECT_EQ(FormatClockTime({0, 7}), "00:07");
+
+    EXPECT_EQ(ParseDecimalText("-0.5"), -0.5);
+    EXPECT_EQ(ParseDecimalText("+37.6"), 37.6);
+    EXPECT_EQ(ParseDecimalText("37"), 37.0);
+    for (const char* bad : {"", "-", "5.", ".5", "5,5", "1e5", "nan", "inf", " 5", "--5", "0x1p3"})
+        EXPECT_FALSE(ParseDecimalText(bad)) << bad;
+    EXPECT_EQ(ParseWholeText("-300"), -300);
+    EXPECT_EQ(ParseWholeText("+60"), 60);
+    for (const char* bad : {"", "1.5", "99999999999", "+-1", "3 0"})
+        EXPECT_FALSE(ParseWholeText(bad)) << bad;
+    EXPECT_EQ(FormatCoordinate(0.1 + 0.2), "0.30000000000000004");  // every digit a double needs
+    EXPECT_EQ(FormatCoordinate(-0.0), "0");
+    EXPECT_EQ(FormatCoordinate(-0.0001), "-0.0001");  // no exponent, which no reader takes
+
+    // Time and place tell people apart; how the place is written does not.
+    const Person bare = P({1, 1, 2000}, "Ян", "Ли");
+    const Person timed = Born(bare, ClockTime{12, 0}, std::nullopt);
+    const Person placed = Born(bare, std::nullopt, kSydney);
+    PersonPlace renamed = kSydney;
+    renamed.name = "Sydney";
+    PersonPlace overridden = kSydney;
+    overridden.where.offsetMinutes = 600;
+    const std::string keys[] = {BirthKey(bare),
+                                BirthKey(timed),
+                                BirthKey(placed),
+                                BirthKey(Born(bare, ClockTime{12, 1}, std::nullopt)),
+                                BirthKey(Born(bare, ClockTime{12, 0}, kSydney)),
+                                BirthKey(Born(bare, std::nullopt, overridden))};
+    EXPECT_EQ(keys[0], "");
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        for (std::size_t j = i + 1; j < std::size(keys); ++j)
+            EXPECT_NE(keys[i], keys[j]) << i << " " << j;
+    }
+    EXPECT_EQ(BirthKey(Born(bare, std::nullopt, renamed)), keys[2]);
+
+    EXPECT_EQ(PersonProblem(Born(bare, ClockTime{24, 0}, std::nullopt)), "время рождения 24:00 не существует");
+    PersonPlace twoLines = kSydney;
+    twoLines.name = "Сидней\nАвстралия";
+    EXPECT_EQ(PersonProblem(Born(bare, std::nullopt, twoLines)),
+              "место рождения содержит управляющий символ (например, перевод строки)");
+    EXPECT_EQ(PersonProblem(Born(bare, ClockTime{0, 0}, kOldMoscow)), "");
+}
+
 TEST(PeopleCsv, WritesAHeaderAndQuotesOnlyWhatNeedsIt)
 {
     const std::string csv = FormatPeopleCsv({P({15, 3, 1985}, "Иван", "Петров"),
                                              P({1, 2, 2010}, "", "", "Дочь, \"младшая\""),
-                                             P({2, 2, 2002}, "Ян", "Ли", "=1+2")});
+                                             P({2, 2, 2002}, "Ян", "Ли", "=1+2"),
+                                             Born(P({3, 4, 1990}, "Ли", "Ян"), ClockTime{9, 5}, kSydney),
+                                             Born(P({4, 5, 1910}, "Ия", "Ким"), std::nullopt, kOldMoscow),
+                                             Born(P({5, 6, 1920}, "Ия", "Ким"), ClockTime{0, 0}, std::nullopt)});
+    // Coordinates and offsets are numbers, written as they are, with a point; text is guarded.
     EXPECT_EQ(csv,
-              "Дата,Имя,Фамилия,Заметка\r\n"
-              "15.03.1985,Иван,Петров,\r\n"
-              "01.02.2010,,,\"Дочь, \"\"младшая\"\"\"\r\n"
-              "02.02.2002,Ян,Ли,'=1+2\r\n");
+              "Дата,Имя,Фамилия,Заметка,Время,Место,Широта,Долгота,Часовой пояс,Смещение (мин)\r\n"
+              "15.03.1985,Иван,Петров,,,,,,,\r\n"
+              "01.02.2010,,,\"Дочь, \"\"младшая\"\"\",,,,,,\r\n"
+              "02.02.2002,Ян,Ли,'=1+2,,,,,,\r\n"
+              "03.04.1990,Ли,Ян,,09:05,\"Сидней, Новый Южный Уэльс, Австралия\",-33.8688,151.2093,Australia/Sydney,\r\n"
+              "04.05.1910,Ия,Ким,,,Москва,55.7558,37.6173,,150\r\n"
+              "05.06.1920,Ия,Ким,,00:00,,,,,\r\n");
 }
 
 TEST(PeopleCsv, WhatIsWrittenReadsBackWhole)
@@ -88,6 +158,11 @@ TEST(PeopleCsv, WhatIsWrittenReadsBackWhole)
         P({5, 5, 1955}, "-", "+7", "@дом"),
         P({6, 6, 1966}, "'", "''=", "'-"),
         P({7, 7, 1977}, "Абвгдежзийклмноп", "Ким", ""),
+        Born(P({8, 8, 1988}, "Ли", "Ян"), ClockTime{23, 59}, kSydney),
+        Born(P({9, 9, 1999}, "Ли", "Ян"),
+             std::nullopt,
+             PersonPlace{"=Город; \"Х\"", {-0.0001, -179.5, "Etc/GMT+3", -180}}),
+        Born(P({1, 1, 1901}, "Ли", "Ян"), std::nullopt, PersonPlace{"", {1.0 / 3, 2.0 / 3, "UTC", {}}}),
     };
     const ParsedPeople parsed = ParsePeopleCsv(FormatPeopleCsv(people));
     EXPECT_TRUE(parsed.errors.empty()) << parsed.errors.front().line << ": " << parsed.errors.front().reason;
@@ -153,6 +228,64 @@ TEST(PeopleCsv, EveryBadRowIsReportedByItsLineAndNothingIsTaken)
     }
 }
 
+// Files of earlier versions have four fields; rows under the full header bring the time and place,
+// and a malformed one is refused by its line with the reason, the good rows taken as they are.
+TEST(PeopleCsv, ReadsBothLayoutsAndRefusesAMalformedTimeOrPlace)
+{
+    const ParsedPeople old = ParsePeopleCsv("Дата,Имя,Фамилия,Заметка\n15.03.1985,Иван,Петров,брат\n");
+    ASSERT_TRUE(old.errors.empty()) << old.errors.front().reason;
+    ExpectSamePeople(old.people, {P({15, 3, 1985}, "Иван", "Петров", "брат")});
+
+    const ParsedPeople full = ParsePeopleCsv(
+        "дата;имя;фамилия;заметка;время;место;широта;долгота;часовой пояс;смещение (мин)\n"
+        "03.04.1990;Ли;Ян;; 9:05 ;\"Сидней, Новый Южный Уэльс, Австралия\";'-33.8688;+151.2093;Australia/Sydney;\n"
+        "04.05.1910;Ия;Ким;;;Москва;55.7558;37.6173;;'+150\n"
+        "05.06.1920;Ия;Ким;;00:00;;;;;\n");
+    ASSERT_TRUE(full.errors.empty()) << full.errors.front().line << ": " << full.errors.front().reason;
+    ExpectSamePeople(full.people,
+                     {Born(P({3, 4, 1990}, "Ли", "Ян"), ClockTime{9, 5}, kSydney),
+                      Born(P({4, 5, 1910}, "Ия", "Ким"), std::nullopt, kOldMoscow),
+                      Born(P({5, 6, 1920}, "Ия", "Ким"), ClockTime{0, 0}, std::nullopt)});
+
+    struct Case {
+        const char* rest;  // the fields after the note
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"25:00;;;;;", "неверное время «25:00» (нужно ЧЧ:ММ, от 00:00 до 23:59)"},
+        {"9.05;;;;;", "неверное время «9.05» (нужно ЧЧ:ММ, от 00:00 до 23:59)"},
+        {"12:5;;;;;", "неверное время «12:5» (нужно ЧЧ:ММ, от 00:00 до 23:59)"},
+        {";Москва;55,7558;37.6173;Europe/Moscow;",
+         "неверная широта «55,7558» (нужно число с точкой, например 55.7558)"},
+        {";Москва;55.7558;1e2;Europe/Moscow;", "неверная долгота «1e2» (нужно число с точкой, например 55.7558)"},
+        {";Москва;55.7558; ;Europe/Moscow;", "для места рождения нужны и широта, и долгота"},
+        {";Москва;;;Europe/Moscow;", "для места рождения нужны и широта, и долгота"},
+        {";;91;37.6173;Europe/Moscow;", "широта места рождения 91 вне пределов от -90 до 90"},
+        {";;55.7558;-180.5;Europe/Moscow;", "долгота места рождения -180.5 вне пределов от -180 до 180"},
+        {";;55.7558;37.6173;;", "у места рождения нет ни часового пояса, ни смещения от UTC"},
+        {";;55.7558;37.6173;../../etc/passwd;",
+         "часовой пояс «../../etc/passwd» записан неверно (нужно имя вида Europe/Moscow)"},
+        {";;55.7558;37.6173;;+3:00", "неверное смещение от UTC «+3:00» (нужно целое число минут, например 180)"},
+        {";;55.7558;37.6173;;1200", "смещение от UTC 1200 мин вне пределов ±1080 мин"},
+        {";", "6 полей вместо 10"},
+    };
+    std::string text = "Дата;Имя;Фамилия;Заметка;Время;Место;Широта;Долгота;Часовой пояс;Смещение (мин)\n";
+    for (const Case& c : cases)
+        text += "01.01.1990;Ян;Ли;;" + std::string(c.rest) + "\n";
+    text += "01.01.1990;Ян;Ли;;12:30;;;;;\n";  // good
+    const ParsedPeople parsed = ParsePeopleCsv(text);
+    ASSERT_EQ(parsed.errors.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(parsed.errors[i].line, static_cast<int>(i) + 2) << cases[i].rest;
+        EXPECT_EQ(parsed.errors[i].reason, cases[i].reason) << cases[i].rest;
+    }
+    EXPECT_EQ(parsed.people.size(), 1U);
+
+    const ParsedPeople wide = ParsePeopleCsv("Дата,Имя,Фамилия,Заметка\n01.01.1990,Ян,Ли,,12:30,,,,,\n");
+    ASSERT_EQ(wide.errors.size(), 1U);
+    EXPECT_EQ(wide.errors[0].reason, "10 полей вместо 4");
+}
+
 TEST(PeopleCsv, FilesThatAreNoBookAreRefused)
 {
     struct Case {
@@ -164,6 +297,7 @@ TEST(PeopleCsv, FilesThatAreNoBookAreRefused)
         {"", 1, "заголовок"},
         {"15.03.1985,Иван,Петров,\r\n", 1, "заголовок"},
         {"\n\nИмя,Фамилия,Дата,Заметка\n", 3, "заголовок"},
+        {"Дата,Имя,Фамилия,Заметка,Время,Место\n", 1, "заголовок"},  // neither layout
         {"Дата,Имя,Фамилия,Заметка\n01.01.1990,Иван,\"Петров,\n\n", 2, "кавычка не закрыта"},
         {"Дата,Имя,Фамилия,Заметка\n01.01.1990,Иван,\xCF\xE5\xF2\xF0\xEE\xE2,\n", 2, "не в кодировке UTF-8"},
         {"\xC4\xE0\xF2\xE0,\xC8\xEC\xFF,\xD4,\xC7\n", 1, "не в кодировке UTF-8"},  // a Windows-1251 file

@@ -46,7 +46,7 @@ protected:
 // `count` different people, one a row.
 std::string Table(int count)
 {
-    std::string text(kPeopleCsvHeader);
+    std::string text(kPeopleCsvBasicHeader);
     text += "\r\n";
     for (int i = 0; i < count; ++i)
         text += FormatDate(AddDays({1, 1, 1930}, i)) + ",Имя" + std::to_string(i) + ",Фамилия,заметка\r\n";
@@ -120,7 +120,7 @@ TEST_F(PeopleImportTest, AFileOfCommasUnderAMemoryLimitEndsWithAReason)
     GTEST_SKIP() << "not under AddressSanitizer";
 #endif
     constexpr std::size_t kSize = 16 << 20;
-    const std::string header = std::string(kPeopleCsvHeader) + "\n";
+    const std::string header = std::string(kPeopleCsvBasicHeader) + "\n";
     struct Case {
         std::string file;
         rlim_t room;

@@ -55,7 +55,7 @@ private slots:
         // 300,000 different people: about 12 MB, long enough to be cancelled half-way.
         const char* const names[] = {
             ",Анна,Белова,\r\n", ",Иван,Белов,сосед\r\n", ",Ян,Ли,\r\n", ",Ира,Ким,\r\n", ",Ли,Ян,\r\n"};
-        std::string text = std::string(kPeopleCsvHeader) + "\r\n";
+        std::string text = std::string(kPeopleCsvBasicHeader) + "\r\n";
         CivilDate birth{1, 1, 1900};
         for (int i = 0; i < kPeople; ++i) {
             birth = i % 70000 == 0 ? CivilDate{1, 1, 1900} : AddDays(birth, 1);

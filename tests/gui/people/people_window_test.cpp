@@ -32,6 +32,10 @@
 using namespace orbilune;
 using namespace orbilune::testing;
 
+namespace {
+const PersonPlace kPlace{"Тверь, Тверская область, Россия", {56.8587, 35.9176, "Europe/Moscow", {}}};
+}  // namespace
+
 class PeopleWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
@@ -91,11 +95,12 @@ private:
 
     void seed()
     {
+        // Пётр Жуков and Дочь have a birth time and place, which the window shows nowhere but keeps.
         const Person people[] = {
             {0, {15, 3, 1985}, "Иван", "Петров", "брат", 0},
-            {0, {1, 12, 1990}, "Пётр", "Жуков", "", 0},
+            {0, {1, 12, 1990}, "Пётр", "Жуков", "", 0, ClockTime{6, 30}, kPlace},
             {0, {7, 3, 2001}, "Анна", "Ёлкина", "дочь соседа", 0},
-            {0, {2, 2, 2002}, "", "", "Дочь", 0},
+            {0, {2, 2, 2002}, "", "", "Дочь", 0, std::nullopt, kPlace},
         };
         for (const Person& person : people)
             QCOMPARE(store().add(person)->status, AddStatus::Added);
@@ -334,10 +339,13 @@ private slots:
         const Person edited = *book()->currentPerson();
         QCOMPARE(ToQString(PersonLine(edited)), QStringLiteral("Пётр Жуковский, 01.12.1991"));
         QCOMPARE(edited.note, std::string("друг"));
+        QVERIFY(edited.birthTime == (ClockTime{6, 30}));
+        QVERIFY(store().find(edited.id)->value().birthPlace == kPlace);
 
-        // An edit that makes two people one is refused with a message.
+        // An edit that makes two people one is refused with a message (Пётр, who has a birth time
+        // and place, would stay another person than Иван Петров, who has none).
         search()->clear();
-        list()->setCurrentIndex(list()->model()->index(2, 0));  // Пётр Жуковский
+        list()->setCurrentIndex(list()->model()->index(1, 0));  // Анна Ёлкина
         whenDialogOpens([](PersonDialog* dialog) {
             typeInto(dialog, "EditName", QStringLiteral("Иван"));
             typeInto(dialog, "EditSurname", QStringLiteral("Петров"));
@@ -372,6 +380,7 @@ private slots:
         QTest::keyClick(book(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown(), (Strings({"Дочь", "Анна Ёлкина", "Пётр Жуковский"})));
         QCOMPARE(book()->currentPerson()->note, std::string("Дочь"));
+        QVERIFY(book()->currentPerson()->birthPlace == kPlace);
         QVERIFY(inBook<QPushButton>("BUndo")->isEnabled());
         QVERIFY(inBook<QPushButton>("BUndo")->toolTip().contains(QStringLiteral("Иван Петров, 15.03.1985")));
 
