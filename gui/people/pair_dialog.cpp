@@ -53,36 +53,37 @@ PairDialog::PairDialog(QWidget* parent, std::vector<std::pair<QString, ComparedP
     setWindowTitle(QStringLiteral("Совместимость"));
     SetPixelSize(this, type_scale::kBase);
 
-    // The lists are as wide as the longest entry needs, at least 282 pixels and at most what the
-    // screen leaves; a list that drops down is never narrower than its entries.
-    QComboBox probe;
-    probe.setFont(font());
-    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (const auto& [shown, person] : m_candidates)
-        probe.addItem(shown);
-    const QScreen* screen =
-        parent != nullptr && parent->screen() != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    const int widest = screen != nullptr ? screen->availableGeometry().width() - 120 : 900;
-    const int listWidth = std::clamp(probe.sizeHint().width(), 282, std::max(282, widest));
-    const int width = 86 + listWidth + 12;
-    setFixedSize(width, 150);
-
-    auto row = [this, listWidth](const char* name, const char* caption, int y) {
+    auto row = [this](const char* name, const char* caption, int y) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
         label->setGeometry(12, y, 70, 22);
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(86, y, listWidth, 22);
         box->setMaxVisibleItems(15);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         for (const auto& [shown, person] : m_candidates)
             box->addItem(shown);
         box->view()->setTextElideMode(Qt::ElideNone);
         box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
+        box->ensurePolished();
         label->setBuddy(box);
         return box;
     };
     m_first = row("CBFirst", "&Первый:", 16);
     m_second = row("CBSecond", "&Второй:", 50);
+
+    // The lists are as wide as the longest entry needs in the look's font, at least 282 pixels and
+    // at most what the screen leaves; a list that drops down is never narrower than its entries.
+    int needed = m_first->sizeHint().width();
+    for (const auto& [shown, person] : m_candidates)
+        needed = std::max(needed, m_first->fontMetrics().horizontalAdvance(shown) + 40);
+    const QScreen* screen =
+        parent != nullptr && parent->screen() != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const int widest = screen != nullptr ? screen->availableGeometry().width() - 120 : 900;
+    const int listWidth = std::clamp(needed, 282, std::max(282, widest));
+    const int width = 86 + listWidth + 12;
+    setFixedSize(width, 150);
+    m_first->setGeometry(86, 16, listWidth, 22);
+    m_second->setGeometry(86, 50, listWidth, 22);
     m_first->setCurrentIndex(0);
     int other = 0;
     for (std::size_t i = 1; i < m_candidates.size() && other == 0; ++i) {

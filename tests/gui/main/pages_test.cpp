@@ -371,29 +371,28 @@ private slots:
         };
         for (const Person& person : people)
             QVERIFY(book.add(person));
-        int asked = 0;
-        MainWindow::PairChooser() = [&asked](PairDialog& dialog) {
-            ++asked;
-            auto* first = Find<QComboBox>(&dialog, "CBFirst");
-            auto* second = Find<QComboBox>(&dialog, "CBSecond");
-            QSet<QString> captions;
-            for (int i = 0; i < first->count(); ++i) {
-                captions.insert(first->itemText(i));
-                if (first->fontMetrics().horizontalAdvance(first->itemText(i)) + 24 > first->width())
-                    return false;  // the entry would be cut
+        QStringList captions, cut;
+        QString second;
+        MainWindow::PairChooser() = [&](PairDialog& dialog) {
+            auto* firstBox = Find<QComboBox>(&dialog, "CBFirst");
+            auto* secondBox = Find<QComboBox>(&dialog, "CBSecond");
+            for (int i = 0; i < firstBox->count(); ++i) {
+                captions.append(firstBox->itemText(i));
+                if (firstBox->fontMetrics().horizontalAdvance(firstBox->itemText(i)) + 24 > firstBox->width())
+                    cut.append(firstBox->itemText(i));
             }
-            if (captions.size() != first->count() ||
-                !captions.contains(QStringLiteral("Иван Петров, 15.03.1985 – брат")) ||
-                !captions.contains(QStringLiteral("Иван Петров, 15.03.1985 – Иван Петров")))
-                return false;
-            if (first->currentIndex() != 0 || second->currentText().contains(QStringLiteral("Анна")))
-                return false;
-            second->setCurrentIndex(0);
-            first->setCurrentIndex(first->findText(QStringLiteral("Пётр Жуков, 01.01.1990")));
+            second = secondBox->currentText();
+            secondBox->setCurrentIndex(0);
+            firstBox->setCurrentIndex(firstBox->findText(QStringLiteral("Пётр Жуков, 01.01.1990")));
             return true;
         };
         find<QPushButton>("BComp")->click();
-        QCOMPARE(asked, 1);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), captions.size());
+        QVERIFY(captions.contains(QStringLiteral("Иван Петров, 15.03.1985 – брат")));
+        QVERIFY(captions.contains(QStringLiteral("Иван Петров, 15.03.1985 – Иван Петров")));
+        QCOMPARE(captions.value(0), QStringLiteral("В полях окна: Анна Иванова-Преображенская, 29.02.2000"));
+        QVERIFY2(!second.contains(QStringLiteral("Анна")), qPrintable(second));
         // The people keep the order they were chosen in, the signs' heading too.
         QVERIFY(page().startsWith(QStringLiteral("Совместимость: Пётр Жуков, 01.01.1990 – Анна")));
         QVERIFY(page().contains(QStringLiteral("Знаки Зодиака: Козерог и Рыбы")));
