@@ -59,7 +59,7 @@ PersonDialog::PersonDialog(QWidget* parent, const QString& title, const Person& 
 
     m_note = new QLineEdit(ToQString(person.note), this);
     m_note->setObjectName(QStringLiteral("EditNote"));
-    m_note->setPlaceholderText(QStringLiteral("например, «Дочь» или «коллега»"));
+    m_note->setPlaceholderText(QStringLiteral("«Дочь», «коллега»…"));
     row("&Заметка:", m_note);
 
     for (QWidget* field :

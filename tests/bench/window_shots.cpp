@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <cstdio>
 
@@ -69,6 +71,9 @@ int main(int argc, char** argv)
         Save(&window, prefix + QStringLiteral("4-biorhythms.png"));
         window.showCompatibility({{15, 3, 1985}, "Иван", "Петров"}, {{31, 1, 1990}, "Мария", "Сидорова"});
         Save(&window, prefix + QStringLiteral("9-compatibility.png"));
+        QScrollBar* scroll = testing::Find<QTextEdit>(&window, "EMain")->verticalScrollBar();
+        scroll->setValue(scroll->maximum());  // the pair chart at the end of the page
+        Save(&window, prefix + QStringLiteral("9-compatibility-chart.png"));
         window.showMainPage(true);
         (void)window.peopleCommands()->store().add({0, {29, 2, 2000}, "Анна", "Иванова-Преображенская", "сестра", 0});
         PersonDialog remember(&window, QStringLiteral("Запомнить человека"), {}, PersonDialog::NoNamesHint());
