@@ -151,8 +151,13 @@ Compatibility ComposeCompatibility(const ComparedPerson& a, const ComparedPerson
     Compatibility c;
     c.people = Who(a) + " – " + Who(b);
 
-    const Article signs = SplitArticle(ZodiacPairArticle(ZodiacSignOf(a.birth), ZodiacSignOf(b.birth)));
-    c.parts[0] = {"Знаки Зодиака: " + signs.heading, signs.verdict, signs.text};
+    // The article serves the pair in either order; the heading names the signs in the people's.
+    const ZodiacSign signA = ZodiacSignOf(a.birth);
+    const ZodiacSign signB = ZodiacSignOf(b.birth);
+    const Article signs = SplitArticle(ZodiacPairArticle(signA, signB));
+    c.parts[0] = {"Знаки Зодиака: " + std::string(ZodiacName(signA)) + " и " + std::string(ZodiacName(signB)),
+                  signs.verdict,
+                  signs.text};
 
     const std::optional<EasternAnimal> animalA = EasternAnimalOf(a.birth);
     const std::optional<EasternAnimal> animalB = EasternAnimalOf(b.birth);

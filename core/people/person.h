@@ -98,4 +98,8 @@ std::string DisplayName(const Person& person);
 // "Иван Петров, 15.03.1985": the person in messages and menu items.
 std::string PersonLine(const Person& person);
 
+// A number of people with the word in the case Russian asks for after it: "1 человек",
+// "3 человека", "5 человек", "21 человек", "12 человек".
+std::string CountOfPeople(long long count);
+
 }  // namespace orbilune

@@ -54,9 +54,7 @@ void AuxiliaryWindows::usePeopleBook(PeopleStore* store, std::function<void(cons
 
 PeopleWindow* AuxiliaryWindows::peopleWindow()
 {
-    // The book is a window of its own (the dialogs it opens need it to be); the main window closes
-    // it when it closes itself.
-    return ensure(m_people, [this] { return std::make_unique<PeopleWindow>(*m_peopleStore, m_openPerson); });
+    return ensure(m_people, [this] { return std::make_unique<PeopleWindow>(*m_peopleStore, m_openPerson, m_owner); });
 }
 
 void AuxiliaryWindows::closeAll()

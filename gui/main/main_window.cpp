@@ -428,10 +428,15 @@ void MainWindow::showCompatibility(const ComparedPerson& first, const ComparedPe
     showMainPage(false);
     m_textPage = Page::Compatibility;
     const QUrl chart(QStringLiteral("orbilune:pair-chart"));
-    m_ui.page->document()->addResource(
-        QTextDocument::ImageResource,
-        chart,
-        PairChart(first.birth, second.birth, ToCivil(m_clock()), m_cycles, QSize(500, 190), devicePixelRatioF()));
+    m_ui.page->document()->addResource(QTextDocument::ImageResource,
+                                       chart,
+                                       PairChart(first.birth,
+                                                 second.birth,
+                                                 ToCivil(m_clock()),
+                                                 m_cycles,
+                                                 QSize(500, 190),
+                                                 m_ui.page->palette(),
+                                                 devicePixelRatioF()));
     m_ui.page->setHtml(QStringLiteral("<p style=\"white-space: pre-wrap\">") + ToQString(text).toHtmlEscaped() +
                        QStringLiteral("</p><p><img src=\"orbilune:pair-chart\" width=\"500\" height=\"190\"></p>"));
 }
@@ -450,8 +455,11 @@ void MainWindow::chooseComparedPair()
     candidates.emplace_back(QStringLiteral("В полях окна: ") + ToQString(PersonLine(inFields)),
                             ComparedPerson{inFields.birth, inFields.name, inFields.surname});
     if (const auto book = m_people->store().list()) {
-        for (const Person& p : *book)
-            candidates.emplace_back(ToQString(PersonLine(p)), ComparedPerson{p.birth, p.name, p.surname});
+        const std::vector<QString> captions = DistinctCaptions(*book);
+        for (std::size_t i = 0; i < book->size(); ++i) {
+            const Person& p = (*book)[i];
+            candidates.emplace_back(captions[i], ComparedPerson{p.birth, p.name, p.surname});
+        }
     }
     PairDialog dialog(this, std::move(candidates));
     if (PairChooser() ? PairChooser()(dialog) : dialog.exec() == QDialog::Accepted) {

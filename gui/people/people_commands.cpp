@@ -67,11 +67,7 @@ void PeopleCommands::remember()
 {
     Person person = m_hooks.current();
     if (person.name.empty() || person.surname.empty()) {
-        PersonDialog dialog(m_owner,
-                            QStringLiteral("Запомнить человека"),
-                            person,
-                            QStringLiteral("Имя или фамилия не указаны. Чтобы человека не спутать с другими, "
-                                           "добавьте заметку, например «Дочь»."));
+        PersonDialog dialog(m_owner, QStringLiteral("Запомнить человека"), person, PersonDialog::NoNamesHint());
         if (dialog.exec() != QDialog::Accepted)
             return;
         person = dialog.person();

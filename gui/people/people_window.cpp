@@ -128,9 +128,7 @@ PeopleWindow::PeopleWindow(PeopleStore& store, std::function<void(const Person&)
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
     header->setHighlightSections(false);
-    const int widths[PeopleModel::ColumnCount - 1] = {110, 90, 88, 70};
-    for (int column = 0; column < PeopleModel::Note; ++column)
-        header->resizeSection(column, widths[column]);
+    fitColumns();
     connect(m_list, &QTableView::doubleClicked, this, &PeopleWindow::openCurrent);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PeopleWindow::updateButtons);
 
@@ -146,6 +144,7 @@ PeopleWindow::PeopleWindow(PeopleStore& store, std::function<void(const Person&)
         if (!shortcut.isEmpty()) {
             auto* key = new QShortcut(shortcut, this);
             connect(key, &QShortcut::activated, b, &QPushButton::click);
+            m_windowKeys.push_back(key);
             b->setToolTip(shortcut.toString(QKeySequence::NativeText));
         }
         return b;
@@ -168,7 +167,19 @@ PeopleWindow::PeopleWindow(PeopleStore& store, std::function<void(const Person&)
         m_search->setFocus();
         m_search->selectAll();
     });
+    m_windowKeys.push_back(findKey);
     updateButtons();
+}
+
+// The columns before the note keep their usual widths unless the look's font needs more for a
+// caption ("Дата рождения"); the note takes what is left.
+void PeopleWindow::fitColumns()
+{
+    QHeaderView* header = m_list->horizontalHeader();
+    header->ensurePolished();
+    const int widths[PeopleModel::ColumnCount - 1] = {110, 90, 88, 70};
+    for (int column = 0; column < PeopleModel::Note; ++column)
+        header->resizeSection(column, std::max(widths[column], header->sectionSizeHint(column)));
 }
 
 const Person* PeopleWindow::currentPerson() const
@@ -191,6 +202,7 @@ void PeopleWindow::showEvent(QShowEvent* event)
         m_search->clear();
     }
     reload();
+    fitColumns();
     m_search->setFocus();
     AuxiliaryWindow::showEvent(event);
 }
@@ -211,8 +223,17 @@ void PeopleWindow::changeEvent(QEvent* event)
 }
 
 // Up, Down and the page keys in the search text move through the list; the text keeps the focus.
+// The window's keys win over the search text's own use of them (Ctrl+Z, Ctrl+E and the rest),
+// except Ctrl+Z while there is no removal to undo: then it undoes typing.
 bool PeopleWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_search && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QShortcut* key : m_windowKeys) {
+            if (key->key() == pressed && key->isEnabled() && (key->key() != QKeySequence::Undo || !m_removed.empty()))
+                return true;  // left unaccepted, so the shortcut runs and the field never sees the key
+        }
+    }
     if (watched == m_search && event->type() == QEvent::KeyPress && m_model->rowCount() > 0) {
         const int page = std::max(1, m_list->viewport()->height() / m_list->verticalHeader()->defaultSectionSize() - 1);
         int step = 0;
@@ -384,12 +405,19 @@ void PeopleWindow::exportFile()
                                          QStringLiteral("csv")});
     if (path.isEmpty())
         return;
+    const QString name = QFileInfo(path).fileName();
+    if (QFileInfo::exists(path) &&
+        AskQuestion(this, windowTitle(), QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(name)) !=
+            QMessageBox::Yes)
+        return;
     const Result<> written = WriteFileSafely(QFile::encodeName(path).toStdString(), FormatPeopleCsv(*everyone));
     if (!written) {
         say(ToQString(written.reason()), true);
         return;
     }
     m_lastFolder = QFileInfo(path).absolutePath();
+    say(QStringLiteral("Записано %1 в файл «%2».")
+            .arg(ToQString(CountOfPeople(static_cast<long long>(everyone->size()))), name));
 }
 
 }  // namespace orbilune

@@ -13,6 +13,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class QTableView;
 
 namespace orbilune {
@@ -78,6 +79,7 @@ private:
     void refilter(std::int64_t keepId);    // shows whom the search text finds
     void showRows(std::int64_t keepId);
     void updateButtons();
+    void fitColumns();
     void openCurrent();
     void editCurrent();
     void deleteCurrent();
@@ -104,7 +106,8 @@ private:
     QPushButton* m_edit = nullptr;
     QPushButton* m_delete = nullptr;
     QPushButton* m_undo = nullptr;
-    std::vector<Person> m_removed;  // brought back last first
+    std::vector<const QShortcut*> m_windowKeys;  // the window-wide keys: they win over the search text
+    std::vector<Person> m_removed;               // brought back last first
     QString m_lastProblem;
     QString m_lastFolder;
 };

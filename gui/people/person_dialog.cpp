@@ -26,8 +26,10 @@ PersonDialog::PersonDialog(QWidget* parent, const QString& title, const Person& 
         auto* label = new QLabel(hint, this);
         label->setObjectName(QStringLiteral("LHint"));
         label->setWordWrap(true);
-        label->setGeometry(10, y, 300, 32);
-        y += 38;
+        label->ensurePolished();  // the look's font, which decides how many lines the hint takes
+        const int height = label->heightForWidth(300);
+        label->setGeometry(10, y, 300, height);
+        y += height + 6;
     }
     auto row = [this, &y](const char* caption, QWidget* field) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
@@ -57,7 +59,7 @@ PersonDialog::PersonDialog(QWidget* parent, const QString& title, const Person& 
 
     m_note = new QLineEdit(ToQString(person.note), this);
     m_note->setObjectName(QStringLiteral("EditNote"));
-    m_note->setPlaceholderText(QStringLiteral("например, «Дочь» или «коллега»"));
+    m_note->setPlaceholderText(QStringLiteral("«Дочь», «коллега»…"));
     row("&Заметка:", m_note);
 
     for (QWidget* field :
@@ -75,6 +77,12 @@ PersonDialog::PersonDialog(QWidget* parent, const QString& title, const Person& 
     cancel->setGeometry(214, y + 4, 96, 26);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(320, y + 40);
+}
+
+QString PersonDialog::NoNamesHint()
+{
+    return QStringLiteral("Имя или фамилия не указаны. Чтобы человека не спутать с другими, "
+                          "добавьте заметку, например «Дочь».");
 }
 
 Person PersonDialog::person() const

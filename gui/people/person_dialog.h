@@ -17,6 +17,9 @@ class PersonDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // The hint of "Запомнить человека" when a name or the surname is missing.
+    static QString NoNamesHint();
+
     PersonDialog(QWidget* parent, const QString& title, const Person& person, const QString& hint = {},
                  bool noteOnly = false);
 

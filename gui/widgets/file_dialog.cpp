@@ -1,12 +1,11 @@
 #include "gui/widgets/file_dialog.h"
 
-#include <QStandardPaths>
-
-#include <QFileInfo>
-
 #include <QDir>
-
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QTreeView>
 
 namespace orbilune {
 namespace {
@@ -23,6 +22,21 @@ SaveFileChooser& OpenChooser()
     return chooser;
 }
 
+// The list of files shows its columns whole: the name takes the room the others leave, and size,
+// type and date are as wide as their captions and values need, in any look.
+void FitColumns(QFileDialog& dialog)
+{
+    dialog.resize(dialog.size().expandedTo(QSize(720, 440)));
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr)
+        return;
+    QHeaderView* header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
 QString ChooseSaveFile(QWidget* parent, const SaveRequest& request)
@@ -35,6 +49,7 @@ QString ChooseSaveFile(QWidget* parent, const SaveRequest& request)
     // A report of the same name is replaced without a question, as the program always did.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(request.startPath);
+    FitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -49,6 +64,7 @@ QString ChooseOpenFile(QWidget* parent, const SaveRequest& request)
     QFileDialog dialog(parent, request.caption, request.startPath, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    FitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

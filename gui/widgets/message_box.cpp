@@ -36,7 +36,10 @@ void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text
         int widest = 0;
         for (const QString& line : text.split(QLatin1Char('\n')))
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-        label->setMinimumWidth(std::min(widest + 8, 640));
+        // The window's title needs its room too (with the title bar's buttons beside it), or the
+        // window manager cuts it in a box of a short text.
+        const int title = label->fontMetrics().horizontalAdvance(caption) + 120;
+        label->setMinimumWidth(std::min(std::max(widest + 8, title - 60), 640));
     }
     box.exec();
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <cstdio>
 
@@ -15,6 +17,10 @@
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
 #include "gui/main/main_window.h"
+#include "gui/people/pair_dialog.h"
+#include "gui/people/people_commands.h"
+#include "gui/people/people_window.h"
+#include "gui/people/person_dialog.h"
 #include "gui/report/report_dialog.h"
 #include "tests/support/window_test_support.h"
 
@@ -65,13 +71,29 @@ int main(int argc, char** argv)
         Save(&window, prefix + QStringLiteral("4-biorhythms.png"));
         window.showCompatibility({{15, 3, 1985}, "Иван", "Петров"}, {{31, 1, 1990}, "Мария", "Сидорова"});
         Save(&window, prefix + QStringLiteral("9-compatibility.png"));
+        QScrollBar* scroll = testing::Find<QTextEdit>(&window, "EMain")->verticalScrollBar();
+        scroll->setValue(scroll->maximum());  // the pair chart at the end of the page
+        Save(&window, prefix + QStringLiteral("9-compatibility-chart.png"));
         window.showMainPage(true);
-        const QList<QWidget*> others = {
-            window.reportDialog(), window.themeDialog(), window.aboutWindow(), window.descriptionWindow()};
+        (void)window.peopleCommands()->store().add({0, {29, 2, 2000}, "Анна", "Иванова-Преображенская", "сестра", 0});
+        PersonDialog remember(&window, QStringLiteral("Запомнить человека"), {}, PersonDialog::NoNamesHint());
+        PairDialog pair(&window,
+                        {{QStringLiteral("В полях окна: Иван Петров, 15.03.1985"), {}},
+                         {QStringLiteral("Анна Иванова-Преображенская, 29.02.2000"), {}}});
+        const QList<QWidget*> others = {window.reportDialog(),
+                                        window.themeDialog(),
+                                        window.aboutWindow(),
+                                        window.descriptionWindow(),
+                                        window.peopleWindow(),
+                                        &remember,
+                                        &pair};
         const QStringList names = {QStringLiteral("5-report"),
                                    QStringLiteral("6-themes"),
                                    QStringLiteral("7-about"),
-                                   QStringLiteral("8-description")};
+                                   QStringLiteral("8-description"),
+                                   QStringLiteral("a-people"),
+                                   QStringLiteral("b-person"),
+                                   QStringLiteral("c-pair")};
         for (int i = 0; i < others.size(); ++i) {
             others[i]->show();
             Save(others[i], prefix + names[i] + QStringLiteral(".png"));

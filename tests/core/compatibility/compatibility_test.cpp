@@ -105,7 +105,10 @@ TEST(Compatibility, ThePageHasItsFourParts)
     const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
     const Compatibility c = ComposeCompatibility(ivan, maria, CycleSet::Program, ",");
     EXPECT_EQ(c.people, "Иван Петров, 15.03.1985 – Мария Сидорова, 31.01.1990");
-    EXPECT_EQ(c.parts[0].heading, "Знаки Зодиака: Водолей и Рыбы");
+    EXPECT_EQ(c.parts[0].heading, "Знаки Зодиака: Рыбы и Водолей");  // in the people's order
+    const Compatibility swapped = ComposeCompatibility(maria, ivan, CycleSet::Program, ",");
+    EXPECT_EQ(swapped.parts[0].heading, "Знаки Зодиака: Водолей и Рыбы");
+    EXPECT_EQ(swapped.parts[0].text, c.parts[0].text);
     EXPECT_EQ(c.parts[1].heading, "Восточный гороскоп: Вол(Бык) и Лошадь – Остальные пары");
     EXPECT_EQ(c.parts[2].heading, "Числа имен: 2 и " + std::to_string(NameNumberOf("Мария")));
     EXPECT_EQ(c.parts[3].heading, "Биоритмы");
@@ -119,7 +122,7 @@ TEST(Compatibility, ThePageHasItsFourParts)
     // The page names itself once, on the people's line; the parts follow, an empty line apart.
     const std::string parts = CompatibilityPartsText(c);
     EXPECT_EQ(CompatibilityPageText(c), "Совместимость: " + c.people + "\n\n" + parts);
-    EXPECT_EQ(parts.rfind("Знаки Зодиака: Водолей и Рыбы\n" + c.parts[0].verdict + "\n" + c.parts[0].text +
+    EXPECT_EQ(parts.rfind("Знаки Зодиака: Рыбы и Водолей\n" + c.parts[0].verdict + "\n" + c.parts[0].text +
                               "\n\nВосточный гороскоп: ",
                           0),
               0U);

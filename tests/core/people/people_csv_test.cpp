@@ -129,6 +129,27 @@ TEST(PeopleText, TimesNumbersAndTheBirthKey)
     EXPECT_EQ(PersonProblem(Born(bare, ClockTime{0, 0}, kOldMoscow)), "");
 }
 
+TEST(PeopleText, CountsTakeTheWordRussianAsksFor)
+{
+    const std::pair<long long, const char*> counts[] = {
+        {0, "0 человек"},
+        {1, "1 человек"},
+        {2, "2 человека"},
+        {4, "4 человека"},
+        {5, "5 человек"},
+        {11, "11 человек"},
+        {12, "12 человек"},
+        {14, "14 человек"},
+        {21, "21 человек"},
+        {22, "22 человека"},
+        {111, "111 человек"},
+        {112, "112 человек"},
+        {1003, "1003 человека"},
+    };
+    for (const auto& [count, text] : counts)
+        EXPECT_EQ(CountOfPeople(count), text) << count;
+}
+
 TEST(PeopleCsv, WritesAHeaderAndQuotesOnlyWhatNeedsIt)
 {
     const std::string csv = FormatPeopleCsv({P({15, 3, 1985}, "Иван", "Петров"),

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,9 @@
 #include "gui/appearance/themes.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
+#include "gui/people/pair_dialog.h"
+#include "gui/people/people_window.h"
+#include "gui/people/person_dialog.h"
 #include "gui/report/report_dialog.h"
 #include "tests/support/window_fixture.h"
 
@@ -58,6 +62,14 @@ QStringList CutCaptions(QWidget* window)
         if (label->wordWrap())
             report(label, label->text(), label->heightForWidth(label->width()), label->height());
     }
+    // A column caption of a list (all but the last, which takes the rest of the width).
+    for (QHeaderView* header : window->findChildren<QHeaderView*>()) {
+        for (int i = 0; i + 1 < header->count() && !header->isHidden(); ++i)
+            report(header,
+                   header->model()->headerData(i, header->orientation()).toString(),
+                   header->sectionSizeHint(i),
+                   header->sectionSize(i));
+    }
     for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
         // The caption begins 8 pixels in, with 4 pixels of room each side.
         const int needs = QFontMetrics(group->font()).horizontalAdvance(group->title()) + 16;
@@ -93,10 +105,19 @@ private slots:
         QStringList cut = CutCaptions(m_window.get());
         m_window->openPage(Page::Biorhythms, PageOrigin::Button);
         cut += CutCaptions(m_window.get());
+        m_window->showCompatibility({{24, 6, 2000}, "123", ""}, {{29, 2, 2000}, "Анна", "Иванова"});
+        cut += CutCaptions(m_window.get());
+        PersonDialog remember(m_window.get(), QStringLiteral("Запомнить человека"), {}, PersonDialog::NoNamesHint());
+        PairDialog pair(m_window.get(),
+                        {{QStringLiteral("В полях окна: Анна Иванова, 29.02.2000"), {}},
+                         {QStringLiteral("Анна Иванова, 29.02.2000"), {}}});
         for (QWidget* other : {static_cast<QWidget*>(m_window->reportDialog()),
                                static_cast<QWidget*>(m_window->themeDialog()),
                                static_cast<QWidget*>(m_window->aboutWindow()),
-                               static_cast<QWidget*>(m_window->descriptionWindow())}) {
+                               static_cast<QWidget*>(m_window->descriptionWindow()),
+                               static_cast<QWidget*>(m_window->peopleWindow()),
+                               static_cast<QWidget*>(&remember),
+                               static_cast<QWidget*>(&pair)}) {
             other->show();
             cut += CutCaptions(other);
             other->close();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QWindow>
 
 #include <functional>
 
@@ -54,8 +55,9 @@ private slots:
             QVERIFY2(!m_window->takesInput(), opening.action);
             QVERIFY2(window->isEnabled(), opening.action);
             // Owned by the main window: the window manager keeps it in front, and it goes with it.
-            if (window->objectName() != QLatin1String("FormPeople"))
-                QVERIFY2(window->parentWidget() == m_window.get(), opening.action);
+            QVERIFY2(window->parentWidget() == m_window.get(), opening.action);
+            QVERIFY2(window->isWindow(), opening.action);
+            QVERIFY2(window->windowHandle()->transientParent() == m_window->windowHandle(), opening.action);
             in<QPushButton>(window, opening.exitButton)->click();
             QVERIFY2(!window->isVisible(), opening.action);
             QVERIFY2(m_window->takesInput(), opening.action);
@@ -73,6 +75,22 @@ private slots:
                     w->close();
             }
             QVERIFY2(m_window->takesInput(), popup);
+        }
+    }
+
+    // An open window goes when the main window is closed, the people book among them.
+    void closingTheMainWindowClosesTheOpenWindow()
+    {
+        start();
+        for (const char* opening : {"MenuPeopleList", "MenuAbout"}) {
+            action(opening)->trigger();
+            QWidget* window = opening == QByteArray("MenuPeopleList") ? static_cast<QWidget*>(m_window->peopleWindow())
+                                                                      : static_cast<QWidget*>(m_window->aboutWindow());
+            QVERIFY2(window->isVisible(), opening);
+            m_window->close();
+            QVERIFY2(!window->isVisible(), opening);
+            QVERIFY2(!m_window->isVisible(), opening);
+            m_window->show();
         }
     }
 

@@ -6,7 +6,10 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
+#include <QTextDocument>
+#include <QUrl>
 
 #include "core/compatibility/compatibility.h"
 #include "core/horoscope/text_corpus.h"
@@ -14,6 +17,7 @@
 #include "core/profile/pages.h"
 #include "gui/biorhythm/biorhythm_page.h"
 #include "gui/people/pair_dialog.h"
+#include "gui/people/people_commands.h"
 #include "qtglue/qt_conversions.h"
 
 #include "tests/support/window_fixture.h"
@@ -350,6 +354,80 @@ private slots:
         QCOMPARE(asked, 1);
         QVERIFY(page().startsWith(QStringLiteral("Совместимость: Иван Петров, 15.03.1985 – Мария Сидорова")));
         MainWindow::PairChooser() = {};
+    }
+
+    // The chooser shows every entry whole and tells apart people who would read the same; the
+    // second person is at first someone other than the one in the fields.
+    void pairChooser()
+    {
+        open(QDate(2026, 12, 13));
+        pass(29, 2, 2000, QStringLiteral("Анна"), QStringLiteral("Иванова-Преображенская"));
+        PeopleStore& book = m_window->peopleCommands()->store();
+        const Person people[] = {
+            {0, {29, 2, 2000}, "Анна", "Иванова-Преображенская", "", 0},  // the one in the fields
+            {0, {15, 3, 1985}, "Иван", "Петров", "брат", 0},
+            {0, {15, 3, 1985}, "", "", "Иван Петров", 0},  // no names: the note names her
+            {0, {1, 1, 1990}, "Пётр", "Жуков", "", 0},
+        };
+        for (const Person& person : people)
+            QVERIFY(book.add(person));
+        QStringList captions, cut;
+        QString second;
+        MainWindow::PairChooser() = [&](PairDialog& dialog) {
+            auto* firstBox = Find<QComboBox>(&dialog, "CBFirst");
+            auto* secondBox = Find<QComboBox>(&dialog, "CBSecond");
+            for (int i = 0; i < firstBox->count(); ++i) {
+                captions.append(firstBox->itemText(i));
+                if (firstBox->fontMetrics().horizontalAdvance(firstBox->itemText(i)) + 24 > firstBox->width())
+                    cut.append(firstBox->itemText(i));
+            }
+            second = secondBox->currentText();
+            secondBox->setCurrentIndex(0);
+            firstBox->setCurrentIndex(firstBox->findText(QStringLiteral("Пётр Жуков, 01.01.1990")));
+            return true;
+        };
+        find<QPushButton>("BComp")->click();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), captions.size());
+        QVERIFY(captions.contains(QStringLiteral("Иван Петров, 15.03.1985 – брат")));
+        QVERIFY(captions.contains(QStringLiteral("Иван Петров, 15.03.1985 – Иван Петров")));
+        QCOMPARE(captions.value(0), QStringLiteral("В полях окна: Анна Иванова-Преображенская, 29.02.2000"));
+        QVERIFY2(!second.contains(QStringLiteral("Анна")), qPrintable(second));
+        // The people keep the order they were chosen in, the signs' heading too.
+        QVERIFY(page().startsWith(QStringLiteral("Совместимость: Пётр Жуков, 01.01.1990 – Анна")));
+        QVERIFY(page().contains(QStringLiteral("Знаки Зодиака: Козерог и Рыбы")));
+        MainWindow::PairChooser() = {};
+
+        // Alike to the note: the entries are numbered.
+        const std::vector<QString> numbered = DistinctCaptions({{0, {1, 1, 2000}, "", "", "Дочь", 0},
+                                                                {0, {1, 1, 2000}, "", "", "Дочь", 0},
+                                                                {0, {2, 1, 2000}, "", "", "Дочь", 0}});
+        QCOMPARE(numbered,
+                 (std::vector<QString>{QStringLiteral("Дочь, 01.01.2000 – Дочь (1)"),
+                                       QStringLiteral("Дочь, 01.01.2000 – Дочь (2)"),
+                                       QStringLiteral("Дочь, 02.01.2000")}));
+    }
+
+    // The pair chart takes the look's colours and draws nothing past its edges (the legend and the
+    // last date whole).
+    void pairChartInADarkLook()
+    {
+        open(QDate(2026, 12, 13), QStringLiteral("DarkGlass"));
+        m_window->showCompatibility({{15, 3, 1985}, "Иван", "Петров"}, {{31, 12, 1990}, "Мария", "Сидорова"});
+        QVERIFY(page().contains(QStringLiteral("Знаки Зодиака: Рыбы и Козерог")));
+        auto* edit = find<QTextEdit>("EMain");
+        const QImage chart = edit->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("orbilune:pair-chart")))
+                                 .value<QImage>();
+        QVERIFY(!chart.isNull());
+        const QColor base = edit->palette().color(QPalette::Base);
+        QVERIFY(base.lightness() < 100);  // the look is dark
+        for (int y = 0; y < chart.height(); ++y) {
+            for (int x : {0, chart.width() - 1})
+                QCOMPARE(chart.pixelColor(x, y).rgb(), base.rgb());
+        }
+        for (int x = 0; x < chart.width(); ++x)
+            QCOMPARE(chart.pixelColor(x, chart.height() - 1).rgb(), base.rgb());
     }
 
     void biorhythmYearsAndLaterDates()

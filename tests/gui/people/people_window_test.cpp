@@ -106,11 +106,12 @@ private:
             QCOMPARE(store().add(person)->status, AddStatus::Added);
     }
     // The window manager makes a window active again when one over it closes; the offscreen
-    // platform leaves that to the test.
+    // platform leaves that to the test. (A window owned by the main window counts as active while
+    // the main window is, so the test waits for the application's own active window.)
     static void activate(QWidget* window)
     {
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(QApplication::activeWindow(), window);
     }
     void openBook()
     {
@@ -376,8 +377,12 @@ private slots:
         QCOMPARE(inBook<QPushButton>("BUndo")->text(), QStringLiteral("Отменить"));
         QVERIFY(inBook<QPushButton>("BUndo")->toolTip().contains(QStringLiteral("Дочь, 02.02.2002")));
 
-        // Ctrl+Z brings back the last removed first, with everything it had.
-        QTest::keyClick(book(), Qt::Key_Z, Qt::ControlModifier);
+        // Ctrl+Z brings back the last removed first, with everything it had, even with the focus
+        // in the search text (which has an undo of its own).
+        activate(book());
+        search()->setFocus();
+        QCOMPARE(book()->focusWidget(), search());
+        QTest::keyClick(search(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown(), (Strings({"Дочь", "Анна Ёлкина", "Пётр Жуковский"})));
         QCOMPARE(book()->currentPerson()->note, std::string("Дочь"));
         QVERIFY(book()->currentPerson()->birthPlace == kPlace);
@@ -389,6 +394,11 @@ private slots:
         openBook();
         QVERIFY(!inBook<QPushButton>("BUndo")->isEnabled());
         QCOMPARE(shown(), (Strings({"Дочь", "Анна Ёлкина", "Пётр Жуковский"})));
+        // With nothing to bring back, Ctrl+Z in the search text undoes the typing.
+        type(search(), QStringLiteral("ан"));
+        QTest::keyClick(search(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(search()->text(), QString());
+        QCOMPARE(store().list()->size(), std::size_t(3));
         book()->close();
     }
 
@@ -450,10 +460,33 @@ private slots:
         QCOMPARE(book()->currentPerson()->surname, std::string("Ёлкин, младший"));
         QCOMPARE(book()->currentPerson()->note, std::string("две\nстроки"));
 
-        // Export writes the whole book (not only what the search shows), and it reads back whole.
+        // Export (Ctrl+E, with the focus in the search text) writes the whole book, not only what
+        // the search shows, says how many people it wrote, and it reads back whole.
         m_chosenFile = folder + QStringLiteral("/Люди.csv");
-        QTest::keyClick(book(), Qt::Key_E, Qt::ControlModifier);
-        QTRY_VERIFY(QFile::exists(m_chosenFile));
+        m_boxes.clear();
+        m_questions.clear();
+        search()->setFocus();
+        QTest::keyClick(search(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(search()->text(), QStringLiteral("семен"));
+        QVERIFY(m_questions.isEmpty());  // a new file: nothing to ask
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Записано 5 человек в файл «Люди.csv».")});
+
+        // Over a file that is there, it asks first; "Нет" leaves the file as it was.
+        write("Люди.csv", "старое");
+        m_boxes.clear();
+        m_answers = {QMessageBox::No};
+        inBook<QPushButton>("BExport")->click();
+        QCOMPARE(m_questions, QStringList{QStringLiteral("Файл «Люди.csv» уже есть. Заменить его?")});
+        QVERIFY(m_boxes.isEmpty());
+        {
+            QFile old(m_chosenFile);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("старое"));
+        }
+        m_answers = {QMessageBox::Yes};
+        inBook<QPushButton>("BExport")->click();
+        QCOMPARE(m_questions.size(), 2);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Записано 5 человек в файл «Люди.csv».")});
         QFile exported(m_chosenFile);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QByteArray bytes = exported.readAll();

@@ -1,6 +1,9 @@
 // Qt's own words in the program's Russian: the buttons of its dialogs and the copy and paste
 // menus of the text boxes.
 
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMenu>
 
 #include "tests/support/window_fixture.h"
@@ -14,6 +17,8 @@ private slots:
     void qtsOwnWordsAreRussian()
     {
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        // The type of a folder in the file dialog's list, from a context Qt's catalogue lacks.
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::homePath())), QStringLiteral("Папка"));
         open(QDate(2026, 12, 13));
         for (const char* box : {"EMain", "EJoke", "EMinus", "EColor", "EFam"}) {
             QMenu* menu = m_window->contextMenuOf(find<QTextEdit>(box));
