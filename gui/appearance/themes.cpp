@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "gui/appearance/look_images.h"
 #include "gui/widgets/resources.h"
 #include "gui/widgets/settings_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -68,6 +71,58 @@ QColor Colour(const std::map<QString, QString>& values, const char* key)
     return it == values.end() ? QColor() : QColor(it->second);
 }
 
+// Every flat colour a theme paints behind controls: the window (each stop of a gradient one) and
+// the panel of group boxes and menus.
+std::vector<QColor> Backgrounds(const std::map<QString, QString>& values)
+{
+    std::vector<QColor> colours{Colour(values, "panel")};
+    static const QRegularExpression hex(QStringLiteral("#[0-9a-fA-F]{6}"));
+    for (const QRegularExpressionMatch& m : hex.globalMatch(values.at(QStringLiteral("window"))))
+        colours.emplace_back(m.captured());
+    return colours;
+}
+
+QColor Mix(const QColor& from, const QColor& to, double share)
+{
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// `start`, moved towards `goal` in small steps until it reaches `contrast` against every one of
+// `behind`; `goal` (the theme's text colour) always does.
+QColor Legible(const QColor& start, const QColor& goal, const std::vector<QColor>& behind, double contrast)
+{
+    for (int step = 0; step <= 20; ++step) {
+        const QColor c = Mix(start, goal, step / 20.0);
+        if (std::all_of(behind.begin(), behind.end(), [&](const QColor& b) { return ContrastRatio(c, b) >= contrast; }))
+            return c;
+    }
+    return goal;
+}
+
+// The colours the template needs beyond the theme file, worked out from it: the edge of check
+// boxes and radio buttons, clear against every background; the captions of disabled controls,
+// muted but still readable; and the folder of the theme's pictures.
+void AddDerivedColours(const QString& name, std::map<QString, QString>& values)
+{
+    const QColor text = Colour(values, "text");
+    std::vector<QColor> behind = Backgrounds(values);
+    const QColor edge = Legible(Colour(values, "border"), text, behind, kControlEdgeContrast);
+    behind.push_back(Colour(values, "disabled-bg"));
+    const QColor muted = Legible(Colour(values, "disabled"), text, behind, 2.5);
+    values[QStringLiteral("control-edge")] = edge.name();
+    values[QStringLiteral("muted")] = muted.name();
+    LookInks inks;
+    inks.arrow = Colour(values, "button-text");
+    inks.fieldArrow = Colour(values, "base-text");
+    inks.disabledArrow = muted;
+    inks.mark = Colour(values, "accent-text");
+    inks.dot = Colour(values, "accent");
+    inks.disabledMark = muted;
+    values[QStringLiteral("images")] = LookImageFolder(name, inks);
+}
+
 // What the program looked like before any theme: restored by "Нет темы".
 struct PlainLook {
     QString style;
@@ -89,7 +144,8 @@ ThemeLook LoadTheme(const QString& name)
 {
     if (!IsBuiltInTheme(name))
         return {};
-    const std::map<QString, QString> values = ThemeValues(name);
+    std::map<QString, QString> values = ThemeValues(name);
+    AddDerivedColours(name, values);
     QString sheet = ReadResource(QStringLiteral(":/themes/template.qss"));
     // Longer names first, so that @button-top is not taken for @button.
     std::vector<QString> keys;
@@ -118,8 +174,19 @@ ThemeLook LoadTheme(const QString& name)
     p.setColor(QPalette::ToolTipText, Colour(values, "base-text"));
     p.setColor(QPalette::PlaceholderText, Colour(values, "disabled"));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, Colour(values, "disabled"));
+        p.setColor(QPalette::Disabled, role, Colour(values, "muted"));
     return look;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QString PlainStyleSheet() { return QStringLiteral("QComboBox { combobox-popup: 0; }"); }
