@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include "gui/appearance/look_images.h"
 #include "gui/widgets/resources.h"
@@ -199,6 +200,12 @@ bool ApplyTheme(const QString& name)
         qApp->setStyleSheet(PlainStyleSheet());
         QApplication::setStyle(QStyleFactory::create(plain.style));
         QApplication::setPalette(plain.palette);
+        // Leaving a style sheet hands every widget back the palette it had under the sheet,
+        // the theme's; the application palette may already be the plain one by then and so
+        // tell no widget. Every widget takes it afresh, keeping only the colours the program
+        // set on it itself (the joke box's white field).
+        for (QWidget* widget : QApplication::allWidgets())
+            widget->setPalette(widget->testAttribute(Qt::WA_SetPalette) ? widget->palette() : QPalette());
         return false;
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

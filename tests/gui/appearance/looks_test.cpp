@@ -2,6 +2,7 @@
 // chart's legend in the curves' colours, drop-down lists of their own number of rows.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -50,6 +51,26 @@ class LooksTest : public QObject, protected testing::WindowFixture {
 
 private slots:
     void cleanup() { m_window.reset(); }
+
+    // Runs first, while the program has seen no theme yet: the plain look chosen after a theme
+    // is the plain look of a fresh start, pixel for pixel and in every colour of the palette.
+    void plainLookAfterAThemeIsTheFreshPlainLook()
+    {
+        QVERIFY(StoreTheme(kNoTheme).isEmpty());
+        open(QDate(2026, 12, 13));
+        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
+        const QPalette freshPalette = QApplication::palette();
+        const QImage fresh = m_window->grab().toImage();
+        const QPalette freshList = find<QComboBox>("CBDay")->palette();
+        ApplyTheme(QStringLiteral("DarkGlass"));
+        QVERIFY(m_window->grab().toImage() != fresh);
+        ApplyTheme(kNoTheme);
+        QCOMPARE(QApplication::palette(), freshPalette);
+        QCOMPARE(find<QComboBox>("CBDay")->palette(), freshList);
+        const QImage again = m_window->grab().toImage();
+        QCOMPARE(again.size(), fresh.size());
+        QVERIFY(again == fresh);
+    }
 
     void controlsShowInEveryLook_data()
     {
