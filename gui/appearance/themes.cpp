@@ -124,14 +124,38 @@ void AddDerivedColours(const QString& name, std::map<QString, QString>& values)
     values[QStringLiteral("images")] = LookImageFolder(name, inks);
 }
 
+// A style sheet with every @name replaced by its value.
+QString FilledIn(QString sheet, const std::map<QString, QString>& values)
+{
+    // Longer names first, so that @button-top is not taken for @button.
+    std::vector<QString> keys;
+    for (const auto& [key, value] : values)
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& key : keys)
+        sheet.replace(QLatin1Char('@') + key, values.at(key));
+    return sheet;
+}
+
 // What the program looked like before any theme: restored by "Нет темы".
 struct PlainLook {
     QString style;
     QPalette palette;
 };
+// The style's own palette, but for the captions of disabled controls: the style greys them
+// almost into the window; here they are muted just as far as still reads.
 const PlainLook& Plain()
 {
-    static const PlainLook plain{QApplication::style()->name(), QApplication::palette()};
+    static const PlainLook plain = [] {
+        QPalette p = QApplication::palette();
+        const std::vector<QColor> behind = {
+            p.color(QPalette::Window), p.color(QPalette::Button), p.color(QPalette::Base)};
+        const QColor muted =
+            Legible(p.color(QPalette::Disabled, QPalette::WindowText), p.color(QPalette::WindowText), behind, 2.5);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, role, muted);
+        return PlainLook{QApplication::style()->name(), p};
+    }();
     return plain;
 }
 
@@ -147,17 +171,10 @@ ThemeLook LoadTheme(const QString& name)
         return {};
     std::map<QString, QString> values = ThemeValues(name);
     AddDerivedColours(name, values);
-    QString sheet = ReadResource(QStringLiteral(":/themes/template.qss"));
-    // Longer names first, so that @button-top is not taken for @button.
-    std::vector<QString> keys;
-    for (const auto& [key, value] : values)
-        keys.push_back(key);
-    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& key : keys)
-        sheet.replace(QLatin1Char('@') + key, values.at(key));
-
     ThemeLook look;
-    look.styleSheet = sheet;
+    look.styleSheet = FilledIn(ReadResource(QStringLiteral(":/themes/template.qss")) +
+                                   ReadResource(QStringLiteral(":/themes/indicators.qss")),
+                               values);
     QPalette& p = look.palette;
     const QColor window = Colour(values, "panel");  // a gradient window keeps its panel colour here
     p.setColor(QPalette::Window, window);
@@ -190,7 +207,33 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QString PlainStyleSheet() { return QStringLiteral("QComboBox { combobox-popup: 0; }"); }
+QString PlainStyleSheet()
+{
+    // The plain look's own colours fill in the indicators: the style's edge of them is too faint
+    // against the window.
+    static const QString sheet = [] {
+        const QPalette& p = Plain().palette;
+        std::map<QString, QString> values;
+        auto set = [&](const char* key, QPalette::ColorGroup group, QPalette::ColorRole role) {
+            values[QString::fromLatin1(key)] = p.color(group, role).name();
+        };
+        set("window", QPalette::Active, QPalette::Window);
+        set("panel", QPalette::Active, QPalette::Window);
+        set("text", QPalette::Active, QPalette::WindowText);
+        set("border", QPalette::Active, QPalette::Mid);
+        set("base", QPalette::Active, QPalette::Base);
+        set("base-text", QPalette::Active, QPalette::Text);
+        set("button-text", QPalette::Active, QPalette::ButtonText);
+        set("accent", QPalette::Active, QPalette::Highlight);
+        set("accent-text", QPalette::Active, QPalette::HighlightedText);
+        set("disabled", QPalette::Disabled, QPalette::WindowText);
+        set("disabled-bg", QPalette::Active, QPalette::Window);
+        AddDerivedColours(QStringLiteral("plain"), values);
+        return QStringLiteral("QComboBox { combobox-popup: 0; }\n") +
+               FilledIn(ReadResource(QStringLiteral(":/themes/indicators.qss")), values);
+    }();
+    return sheet;
+}
 
 bool ApplyTheme(const QString& name)
 {
