@@ -66,7 +66,7 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
     }
 
     // Under the boxes, while nobody is compared: why "Совместимость" cannot be chosen.
-    m_noPair = new QLabel(QStringLiteral("«Совместимость»: сначала выберите пару в меню «Люди»."), this);
+    m_noPair = new QLabel(QStringLiteral("«Совместимость»: выберите пару в меню «Люди»."), this);
     m_noPair->setObjectName(QStringLiteral("LNoPair"));
     m_noPair->setGeometry(12, 218, 343, 18);
 

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHash>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyle>
@@ -85,25 +84,17 @@ int ChangedPixels(const QImage& a, const QImage& b, const QRect& area)
 }
 
 // The arrow of a drop-down list: pixels of the right part of the list, inside its frame, that
-// stand at least `contrast` against the most common colour there.
+// stand at least `contrast` against the start of their row there (the face of the list, which
+// may be a gradient from top to bottom).
 int ArrowPixels(QWidget* list, double contrast = 3)
 {
     const QImage image = InWindow(list);
     const QRect strip(image.width() - 20, 3, 16, image.height() - 6);
-    QHash<QRgb, int> counts;
-    for (int y = strip.top(); y <= strip.bottom(); ++y) {
-        for (int x = strip.left(); x <= strip.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    QRgb common = 0;
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        if (it.value() > counts.value(common))
-            common = it.key();
-    }
     int ink = 0;
     for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        const QColor face = image.pixelColor(strip.left(), y);
         for (int x = strip.left(); x <= strip.right(); ++x)
-            ink += ContrastRatio(image.pixelColor(x, y), QColor(common)) >= contrast ? 1 : 0;
+            ink += ContrastRatio(image.pixelColor(x, y), face) >= contrast ? 1 : 0;
     }
     return ink;
 }
