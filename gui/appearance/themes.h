@@ -25,6 +25,13 @@ struct ThemeLook {
 };
 ThemeLook LoadTheme(const QString& name);
 
+// The contrast of two colours by their relative luminance, from 1 (the same) to 21 (black on
+// white): what decides whether a control's edge or a caption can be told from what is behind it.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The smallest contrast an indicator's edge has against any background colour of the theme.
+inline constexpr double kControlEdgeContrast = 3.2;
+
 // The style sheet of the plain look: only the rule that drop-down lists show their own number of
 // rows.
 QString PlainStyleSheet();

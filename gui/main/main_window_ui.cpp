@@ -11,8 +11,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "core/base/calendar.h"
 #include "core/profile/calculation_pass.h"
@@ -126,6 +131,89 @@ QGroupBox* BuildSummary(QWidget* info, MainWindowUi& ui)
     return summary;
 }
 
+// The width a list needs to show the widest of `entries` whole in its current style and font:
+// its text field, what the style leaves beside the frame and the arrow, holds the text and a
+// pixel each side.
+int ListWidthFor(const QComboBox* list, const QStringList& entries)
+{
+    int text = 0;
+    for (const QString& entry : entries)
+        text = std::max(text, list->fontMetrics().horizontalAdvance(entry));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    option.editable = list->isEditable();
+    constexpr int kTrial = 200;
+    option.rect = QRect(0, 0, kTrial, list->height());
+    const int field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    return kTrial - field + text + 2;
+}
+
+// Day, month and year side by side over the width of the name fields (175 pixels from x 8).
+// Day and year take what their widest entries need; the month takes the rest, or what it
+// needs when that is more. A row wider than the fields spreads into the box's margins, down to
+// the frame of the box (187 pixels from x 2), the lists then touching.
+void FitDateLists(QComboBox* day, QComboBox* month, QComboBox* year)
+{
+    constexpr int kFieldsX = 8;
+    constexpr int kFieldsWidth = 175;
+    constexpr int kInnerX = 2;
+    constexpr int kInnerWidth = 187;
+    // The days of the month come and go with the month; every one of them is measured.
+    QStringList days;
+    for (int d = 1; d <= 31; ++d)
+        days.append(QString::number(d));
+    auto entries = [](const QComboBox* list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->itemText(i));
+        return texts;
+    };
+    const int dayWidth = std::max(40, ListWidthFor(day, days));
+    const int yearWidth = std::max(53, ListWidthFor(year, entries(year)));
+    int gap = 1;
+    const int monthWidth = std::max(kFieldsWidth - dayWidth - yearWidth - 2 * gap, ListWidthFor(month, entries(month)));
+    int rowWidth = dayWidth + monthWidth + yearWidth + 2 * gap;
+    if (rowWidth > kInnerWidth) {
+        gap = 0;
+        rowWidth -= 2;
+    }
+    const int x = rowWidth <= kFieldsWidth ? kFieldsX : kInnerX + std::max(0, kInnerWidth - rowWidth) / 2;
+    day->setGeometry(x, day->y(), dayWidth, day->height());
+    month->setGeometry(x + dayWidth + gap, month->y(), monthWidth, month->height());
+    year->setGeometry(x + dayWidth + gap + monthWidth + gap, year->y(), yearWidth, year->height());
+}
+
+// Fits the date lists again whenever a list's style or font changes (a theme applied at run
+// time), once the change has reached all three.
+class DateListFitter : public QObject {
+public:
+    DateListFitter(QComboBox* day, QComboBox* month, QComboBox* year) : QObject(day), m_lists{day, month, year}
+    {
+        for (QComboBox* list : m_lists)
+            list->installEventFilter(this);
+        FitDateLists(day, month, year);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                FitDateLists(m_lists[0], m_lists[1], m_lists[2]);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::array<QComboBox*, 3> m_lists;
+    bool m_pending = false;
+};
+
 // Date, names, "Принять" and "Создать отчет".
 QGroupBox* BuildDataBox(QWidget* info, MainWindowUi& ui)
 {
@@ -146,6 +234,7 @@ QGroupBox* BuildDataBox(QWidget* info, MainWindowUi& ui)
     ui.year->setMaxVisibleItems(22);
     for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year)
         ui.year->addItem(QString::number(year));
+    new DateListFitter(ui.day, ui.month, ui.year);
 
     ui.name = new QLineEdit(box);
     ui.name->setObjectName(QStringLiteral("EditName"));

@@ -25,7 +25,7 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
 {
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral("Создание отчета"));
-    setFixedSize(367, 296);
+    setFixedSize(367, 312);
     SetPixelSize(this, type_scale::kBase);
 
     auto radio = [this](const char* name, const char* caption, int x, int width) {
@@ -65,19 +65,24 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
         m_boxes[static_cast<std::size_t>(section.section)] = check;
     }
 
+    // Under the boxes, while nobody is compared: why "Совместимость" cannot be chosen.
+    m_noPair = new QLabel(QStringLiteral("«Совместимость»: выберите пару в меню «Люди»."), this);
+    m_noPair->setObjectName(QStringLiteral("LNoPair"));
+    m_noPair->setGeometry(12, 218, 343, 18);
+
     auto button = [this](const char* name, const char* caption, int x, int y, int width) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, y, width, 27);
         return b;
     };
-    connect(button("BCreate", "Создать", 12, 226, 105), &QPushButton::clicked, this, &ReportDialog::createReport);
+    connect(button("BCreate", "Создать", 12, 242, 105), &QPushButton::clicked, this, &ReportDialog::createReport);
     connect(
-        button("BFlag", "Выделить все", 131, 226, 105), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
-    connect(button("BExit", "Выход", 250, 226, 105), &QPushButton::clicked, this, &ReportDialog::close);
-    m_print = button("BPrint", "Печать...", 12, 259, 105);
+        button("BFlag", "Выделить все", 131, 242, 105), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
+    connect(button("BExit", "Выход", 250, 242, 105), &QPushButton::clicked, this, &ReportDialog::close);
+    m_print = button("BPrint", "Печать...", 12, 275, 105);
     connect(m_print, &QPushButton::clicked, this, [this] { printReport(PrintMode::Print); });
-    connect(button("BPreview", "Предварительный просмотр...", 131, 259, 224), &QPushButton::clicked, this, [this] {
+    connect(button("BPreview", "Предварительный просмотр...", 131, 275, 224), &QPushButton::clicked, this, [this] {
         printReport(PrintMode::Preview);
     });
 }
@@ -106,8 +111,9 @@ void ReportDialog::showEvent(QShowEvent* event)
     for (QCheckBox* check : m_boxes)
         check->setChecked(false);
     // Compatibility needs two people, chosen through "Совместимость..." in the window.
-    m_boxes[static_cast<std::size_t>(ReportSection::Compatibility)]->setEnabled(m_source.comparedPair &&
-                                                                                m_source.comparedPair().has_value());
+    const bool paired = m_source.comparedPair && m_source.comparedPair().has_value();
+    m_boxes[static_cast<std::size_t>(ReportSection::Compatibility)]->setEnabled(paired);
+    m_noPair->setVisible(!paired);
     AuxiliaryWindow::showEvent(event);
 }
 

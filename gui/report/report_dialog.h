@@ -15,6 +15,7 @@
 #include "gui/widgets/print_dialog.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QMainWindow;
 class QRadioButton;
@@ -75,6 +76,7 @@ private:
     QRadioButton* m_text = nullptr;
     QRadioButton* m_pdf = nullptr;
     QPushButton* m_print = nullptr;
+    QLabel* m_noPair = nullptr;  // LNoPair: why "Совместимость" cannot be chosen yet
     std::array<QCheckBox*, kReportSectionCount> m_boxes{};  // by ReportSection
     QString m_lastFolder;
 };

@@ -69,6 +69,9 @@ int main(int argc, char** argv)
         Save(&window, prefix + QStringLiteral("3-text.png"));
         window.openPage(Page::Biorhythms, PageOrigin::Button);
         Save(&window, prefix + QStringLiteral("4-biorhythms.png"));
+        window.reportDialog()->show();  // nobody compared yet: the dialog says why
+        Save(window.reportDialog(), prefix + QStringLiteral("5-report-no-pair.png"));
+        window.reportDialog()->close();
         window.showCompatibility({{15, 3, 1985}, "Иван", "Петров"}, {{31, 1, 1990}, "Мария", "Сидорова"});
         Save(&window, prefix + QStringLiteral("9-compatibility.png"));
         QScrollBar* scroll = testing::Find<QTextEdit>(&window, "EMain")->verticalScrollBar();

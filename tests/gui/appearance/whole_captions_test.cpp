@@ -1,15 +1,17 @@
-// Every caption of every window whole, in every look: no button, check box, radio button, label
-// or group box whose text needs more room than the control has. Applying a theme at run time
+// Every caption of every window whole, in every look: no button, check box, radio button, label,
+// group box or drop-down list whose text needs more room than the control has. Applying a theme at run time
 // keeps the fonts of every control.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "gui/appearance/theme_dialog.h"
@@ -69,6 +71,21 @@ QStringList CutCaptions(QWidget* window)
                    header->model()->headerData(i, header->orientation()).toString(),
                    header->sectionSizeHint(i),
                    header->sectionSize(i));
+    }
+    // A drop-down list: every entry, the shown one among them, fits its text field (what the
+    // style leaves beside the frame and the arrow) with a pixel each side.
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.frame = list->hasFrame();
+        const int field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+        QStringList texts{list->currentText()};
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->itemText(i));
+        for (const QString& text : texts)
+            report(list, text, QFontMetrics(list->font()).horizontalAdvance(text) + 2, field);
     }
     for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
         // The caption begins 8 pixels in, with 4 pixels of room each side.
