@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 
+#include "core/base/plural.h"
 #include "core/people/people_import.h"
 #include "gui/widgets/message_box.h"
 #include "qtglue/qt_conversions.h"
@@ -34,12 +35,7 @@ QString RowErrors(const QString& name, const CsvScan& scan)
 
 }  // namespace
 
-QString PeopleCount(int count)
-{
-    const int lastTwo = count % 100, last = count % 10;
-    const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "человек" : (last >= 2 && last <= 4) ? "человека" : "человек";
-    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(word);
-}
+QString PeopleCount(int count) { return ToQString(RussianCount(count, kPersonForms)); }
 
 bool RunWithProgress(QWidget* parent, const QString& label, const std::function<void(const CsvReadControl&)>& job)
 {
