@@ -2,6 +2,7 @@
 // way testers took as well, and the critical days of a month are always shown whole.
 
 #include <QCalendarWidget>
+#include <QList>
 #include <QProgressBar>
 #include <QRadioButton>
 
@@ -52,37 +53,50 @@ private slots:
         find<QRadioButton>("RadioProgramCycles")->click();
     }
 
-    // Every month's critical days, for birth dates over several years and both cycle kinds, in
-    // every look: the label holds the whole caption and has room for all its lines.
+    // The months with the longest lists of critical days, found by the core over birth dates of
+    // sixty years and both cycle kinds, shown on the page in every look: the label holds the whole
+    // caption and has room for all its lines.
     void theCriticalDaysAreShownWhole()
     {
+        struct Month {
+            CivilDate birth;
+            int month;
+            CycleSet cycles;
+            QString caption;
+        };
+        QList<Month> months;
+        for (CycleSet cycles : {CycleSet::Program, CycleSet::Classic}) {
+            for (CivilDate birth{1, 1, 1950}; birth < CivilDate{1, 1, 2010}; birth = AddDays(birth, 5)) {
+                for (int month = 1; month <= 12; ++month)
+                    months.append({birth,
+                                   month,
+                                   cycles,
+                                   ToQString(CriticalDaysCaption(CriticalDaysOfMonth(birth, month, 2026, cycles)))});
+            }
+        }
+        std::stable_sort(months.begin(), months.end(), [](const Month& a, const Month& b) {
+            return a.caption.size() > b.caption.size();
+        });
+        months.resize(40);
+        QVERIFY(months.front().caption.size() > 100);  // months of eight entries, the longest there are
+
         for (const QString& theme : ThemeChoices()) {
             open(QDate(2026, 6, 15), theme);
             pass(15, 3, 1985, QString(), QString());
             find<QPushButton>("BBio")->click();
-            auto* page = find<BiorhythmPage>("BiorhythmPage");
+            auto* page = m_window->findChild<BiorhythmPage*>(QStringLiteral("BiorhythmPage"));
+            QVERIFY(page != nullptr);
             auto* calendar = find<QCalendarWidget>("BioCalendar");
             auto* label = find<QLabel>("LCritical");
-            const QRect chart = find<QWidget>("BioChart")->geometry();
-            QVERIFY(label->geometry().bottom() < chart.top());
-            int longest = 0;
-            for (CycleSet cycles : {CycleSet::Program, CycleSet::Classic}) {
-                page->setCycles(cycles);
-                for (CivilDate birth{1, 1, 1998}; birth < CivilDate{1, 1, 2002}; birth = AddDays(birth, 9)) {
-                    page->setBirthDate(birth);
-                    for (int month = 1; month <= 12; ++month) {
-                        calendar->setSelectedDate(QDate(2026, month, 10));
-                        const QString caption =
-                            ToQString(CriticalDaysCaption(CriticalDaysOfMonth(birth, month, 2026, cycles)));
-                        QCOMPARE(label->text(), caption);
-                        longest = std::max(longest, static_cast<int>(caption.size()));
-                        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                                 qPrintable(theme + QStringLiteral(": ") + caption));
-                    }
-                }
+            QVERIFY(label->geometry().bottom() < find<QWidget>("BioChart")->geometry().top());
+            for (const Month& m : months) {
+                page->setBirthDate(m.birth);  // shown from the next computation on
+                page->setCycles(m.cycles);
+                calendar->setSelectedDate(QDate(2026, m.month, 10));
+                QCOMPARE(label->text(), m.caption);
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(theme + QStringLiteral(": ") + m.caption));
             }
-            // The dates reach months of eight entries, the longest lists there are.
-            QVERIFY(longest > 100);
         }
     }
 

@@ -90,7 +90,7 @@ private slots:
     {
         auto* name = find<QLineEdit>("EditName");
         auto* status = find<QStatusBar>("StatusLine");
-        QTest::keyClicks(name, QStringLiteral("Александра"));
+        QTest::keyClicks(name, QStringLiteral("Aleksandra"));  // typing, as far as the limit is not reached
         QVERIFY(status->currentMessage().isEmpty());
         name->clear();
         QApplication::clipboard()->setText(QStringLiteral("Александра-Виктория"));

@@ -358,7 +358,7 @@ private slots:
         find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2006, 12, 31));
         QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 21 год"));
         find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(9999, 12, 31));
-        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 9014 лет"));
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 8014 лет"));
     }
 
     void gaugeJoke()
