@@ -95,6 +95,16 @@ constexpr long long DayNumber(const CivilDate& d)
 // Days from `from` to `to`; negative when `to` is earlier. Both dates valid, years at least 1.
 constexpr long long DaysBetween(const CivilDate& from, const CivilDate& to) { return DayNumber(to) - DayNumber(from); }
 
+// The whole years lived from `birth` to `on`: a year counts once its birthday is reached. A birthday
+// on 29 February is reached on 1 March in a common year. A date before the birth gives 0.
+constexpr int CompletedYears(const CivilDate& birth, const CivilDate& on)
+{
+    if (on < birth)
+        return 0;
+    const bool birthdayReached = on.month() > birth.month() || (on.month() == birth.month() && on.day() >= birth.day());
+    return on.year() - birth.year() - (birthdayReached ? 0 : 1);
+}
+
 // The date `days` days after `date` (before it for a negative count), under MonthLength, so that
 // DaysBetween(date, AddDays(date, n)) == n. Steps month by month: meant for spans of weeks.
 constexpr CivilDate AddDays(const CivilDate& date, long long days)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/base/plural.h"
+
 namespace orbilune {
 namespace {
 
@@ -156,16 +158,8 @@ std::string BiorhythmSummary(const BiorhythmValues& values, std::string_view sep
            FormatPercent(values.percentOf(Cycle::Intellectual), sep) + "% ";
 }
 
-std::string YearsLivedCaption(long long years)
-{
-    const long long lastDigit = years % 10;
-    const bool teen = years == 12 || years == 13 || years == 14;
-    const char* suffix = " лет";
-    if (lastDigit == 1)
-        suffix = " год";
-    else if (lastDigit >= 2 && lastDigit <= 4 && !teen)
-        suffix = " года";
-    return "Прожито: " + std::to_string(years) + suffix;
-}
+std::string YearsLivedCaption(long long years) { return "Прожито: " + RussianCount(years, kYearForms); }
+
+std::string DaysLivedCaption(long long days) { return "Прожито: " + RussianCount(days, kDayForms); }
 
 }  // namespace orbilune

@@ -85,8 +85,10 @@ std::string FormatPercent(double value, std::string_view decimalSeparator);
 // "Физ-P% Эмоц-E% Инт-I% ", each part followed by a blank, the last one too.
 std::string BiorhythmSummary(const BiorhythmValues& values, std::string_view decimalSeparator);
 
-// "Прожито: " + n + " год" / " года" / " лет", the ending chosen by n's last digit (12, 13 and 14
-// take " лет").
+// "Прожито: 1 год", "Прожито: 3 года", "Прожито: 11 лет": the years lived with their Russian form.
 std::string YearsLivedCaption(long long years);
+
+// "Прожито: 1 день", "Прожито: 3 дня", "Прожито: 11 дней".
+std::string DaysLivedCaption(long long days);
 
 }  // namespace orbilune

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/base/name_length.h"
+#include "core/base/plural.h"
 #include "core/base/typed_text.h"
 #include "core/base/utf8.h"
 
@@ -273,14 +274,6 @@ std::string DisplayName(const Person& person)
 
 std::string PersonLine(const Person& person) { return DisplayName(person) + ", " + FormatDate(person.birth); }
 
-std::string CountOfPeople(long long count)
-{
-    // After 2, 3, 4 (but not 12, 13, 14) the word is "человека"; after every other number the
-    // genitive plural "человек" is the same word as the singular.
-    const long long lastTwo = (count < 0 ? -count : count) % 100;
-    const long long last = lastTwo % 10;
-    const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-    return std::to_string(count) + (few ? " человека" : " человек");
-}
+std::string CountOfPeople(long long count) { return RussianCount(count, kPersonForms); }
 
 }  // namespace orbilune

@@ -48,7 +48,11 @@ void BiorhythmChart::showAround(const CivilDate& birth, const CivilDate& chosen,
         const CivilDate date = AddDays(chosen, k);
         m_points.push_back({date, ComputeBiorhythms(birth, date, cycles)});
     }
+    // The core gives the crossings up to the end of the last day; the curves end at its start, so
+    // a crossing later on that day would be marked past the plot and is left out.
     m_crossings = CycleCrossings(birth, m_points.front().date, m_points.back().date, cycles);
+    const long double lastPlotted = 2 * kDaysEachWay;
+    std::erase_if(m_crossings, [lastPlotted](const CycleCrossing& c) { return c.offset > lastPlotted; });
     update();
 }
 

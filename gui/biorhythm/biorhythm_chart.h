@@ -41,7 +41,8 @@ public:
     // The days drawn, first to last (2 * kDaysEachWay + 1 of them; none before the first
     // showAround). The marked day is the one in the middle.
     const std::vector<Point>& points() const { return m_points; }
-    // The crossings of the middle line drawn as marks, in days after the first point.
+    // The crossings of the middle line drawn as marks, in days after the first point: from 0 to
+    // 2 * kDaysEachWay, the span the curves are drawn over.
     const std::vector<CycleCrossing>& crossings() const { return m_crossings; }
 
 protected:

@@ -67,7 +67,7 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
     m_calendar->setGridVisible(true);
     m_calendar->setSelectedDate(today);
     m_calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));  // Russian month and day names
-    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &BiorhythmPage::calendarChanged);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &BiorhythmPage::showSelectedDate);
     // Paging to another month takes the same day there, so the values always belong to a date
     // that is shown and selected.
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
@@ -81,7 +81,7 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
     m_yearsLived = new QLabel(QStringLiteral("Лет прожито:"), this);
     m_yearsLived->setObjectName(QStringLiteral("LLetPr"));
     m_yearsLived->setGeometry(288, 60, 240, 18);
-    m_daysLived = new QLabel(QStringLiteral("Прожито дней: "), this);
+    m_daysLived = new QLabel(QStringLiteral("Прожито:"), this);
     m_daysLived->setObjectName(QStringLiteral("LDnPro"));
     m_daysLived->setGeometry(288, 84, 240, 18);
 
@@ -149,13 +149,17 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
         caption->setStyleSheet(QStringLiteral("color: %1;").arg(CycleColour(cycle).name()));
     }
 
+    // The critical days of the month: up to eight entries, which take two lines of the page's
+    // width; the label keeps room for both, so that no month's list is ever cut.
     m_critical = new QLabel(this);
     m_critical->setObjectName(QStringLiteral("LCritical"));
-    m_critical->setGeometry(8, 322, 526, 16);
+    m_critical->setWordWrap(true);
+    m_critical->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_critical->setGeometry(8, 321, 526, 32);
 
     m_chart = new BiorhythmChart(this);
     m_chart->setObjectName(QStringLiteral("BioChart"));
-    m_chart->setGeometry(8, 340, 526, 164);
+    m_chart->setGeometry(8, 354, 526, 150);
     drawArrows();
 }
 
@@ -169,37 +173,29 @@ void BiorhythmPage::setCycles(CycleSet cycles)
         const QSignalBlocker classic(m_classicCycles);
         (cycles == CycleSet::Classic ? m_classicCycles : m_programCycles)->setChecked(true);
     }
-    if (m_birth && m_shownDate.isValid())
-        showFor(m_shownDate, m_shownYear, m_shownCaption);
+    showSelectedDate();
 }
 
-void BiorhythmPage::showForToday(const QDate& now, const QDate& startDate)
+void BiorhythmPage::showForToday(const QDate& today)
 {
-    showFor(now, startDate.year(), QStringLiteral("Прожито: %1 дней"));
-    const QDate wanted(m_calendar->yearShown(), m_calendar->monthShown(), startDate.day());
-    if (wanted.isValid() && wanted != m_calendar->selectedDate())
-        m_calendar->setSelectedDate(wanted);
+    {
+        // One computation, below, whether or not the selection moves.
+        const QSignalBlocker blocker(m_calendar);
+        m_calendar->setSelectedDate(today);
+        m_calendar->setCurrentPage(m_calendar->selectedDate().year(), m_calendar->selectedDate().month());
+    }
+    showSelectedDate();
 }
 
-void BiorhythmPage::calendarChanged()
+void BiorhythmPage::showSelectedDate()
 {
-    if (!m_birth)
-        return;  // no pass yet: there is nobody to compute for
-    const QDate date = m_calendar->selectedDate();
-    showFor(date, date.year(), QStringLiteral("Прожито дней: %1"));
-}
-
-void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCaption)
-{
-    m_shownDate = date;
-    m_shownYear = year;
-    m_shownCaption = daysCaption;
     if (!m_birth)
         return;  // no pass yet: there is nobody to compute for
     const CivilDate& birth = *m_birth;
-    const BiorhythmValues values = ComputeBiorhythms(birth, ToCivil(date), m_cycles);
-    m_yearsLived->setText(ToQString(YearsLivedCaption(year < birth.year() ? 0 : year - birth.year())));
-    m_daysLived->setText(daysCaption.arg(values.daysLived));
+    const CivilDate date = ToCivil(m_calendar->selectedDate());
+    const BiorhythmValues values = ComputeBiorhythms(birth, date, m_cycles);
+    m_yearsLived->setText(ToQString(YearsLivedCaption(CompletedYears(birth, date))));
+    m_daysLived->setText(ToQString(DaysLivedCaption(values.daysLived)));
     const std::string separator = LocaleDecimalSeparator();
     for (Cycle c : kCycles) {
         const auto i = Index(c);
@@ -210,7 +206,7 @@ void BiorhythmPage::showFor(const QDate& date, int year, const QString& daysCapt
     }
     m_critical->setText(
         ToQString(CriticalDaysCaption(CriticalDaysOfMonth(birth, date.month(), date.year(), m_cycles))));
-    m_chart->showAround(birth, ToCivil(date), m_cycles);
+    m_chart->showAround(birth, date, m_cycles);
     emit computed(values);
 }
 

@@ -24,8 +24,9 @@ class BiorhythmChart;
 QPixmap TrendArrow(bool rising, const QColor& colour, qreal pixelRatio = 1.0);
 
 // The biorhythm page of the main window: the calendar, the years and days lived, a gauge, an
-// arrow and a percent per cycle, and the chart of the days around the calendar's date. Given the
-// birth date of the last pass, it computes for every date the calendar takes.
+// arrow and a percent per cycle, the critical days of the month and the chart of the days around
+// the calendar's date. Given the birth date of the last pass, it computes for every date the
+// calendar takes: everything on the page always describes the calendar's selected date.
 class BiorhythmPage : public QWidget {
     Q_OBJECT
 
@@ -39,14 +40,13 @@ public:
     // nothing.
     void setBirthDate(const CivilDate& birth);
 
-    // The cycles the page follows; the page shows its date afresh with them.
+    // The cycles the page follows; the page shows the calendar's date afresh with them.
     void setCycles(CycleSet cycles);
     CycleSet cycles() const { return m_cycles; }
 
-    // The first opening after a pass: the readings for the clock's date `now`, with the years
-    // lived counted up to the year of `startDate`; then the calendar goes back to the start
-    // day's day of month in the month it shows (a change computes for that date).
-    void showForToday(const QDate& now, const QDate& startDate);
+    // The first opening after a pass: the calendar selects `today` (turning to its month) and the
+    // page shows the readings for it.
+    void showForToday(const QDate& today);
 
 signals:
     // The values just shown on the gauges.
@@ -59,17 +59,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void calendarChanged();
-    // The page for `date`: days lived in `daysCaption` (with %1), years lived up to `year`.
-    void showFor(const QDate& date, int year, const QString& daysCaption);
+    // Shows the readings for the calendar's selected date.
+    void showSelectedDate();
     void gaugeClicked(Cycle gauge);
     void drawArrows();
 
     std::optional<CivilDate> m_birth;  // none before the first pass
     CycleSet m_cycles = CycleSet::Program;
-    QDate m_shownDate;  // what the gauges show: its date, the year counted to, the caption
-    int m_shownYear = 0;
-    QString m_shownCaption;
     QCalendarWidget* m_calendar = nullptr;
     QLabel* m_yearsLived = nullptr;
     QLabel* m_daysLived = nullptr;

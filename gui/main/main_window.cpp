@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
@@ -232,6 +233,7 @@ void MainWindow::runCalculationPass()
 {
     m_calculationDone = true;
     m_biorhythmPending = true;
+    statusBar()->clearMessage();
     m_ui.report->setEnabled(true);
     m_ui.menuReport->setEnabled(true);
     m_ui.menuPrint->setEnabled(true);
@@ -401,7 +403,7 @@ void MainWindow::openBiorhythmPage()
     m_ui.page->hide();
     if (!m_biorhythmPending)
         return;
-    page->showForToday(m_clock(), m_today);
+    page->showForToday(m_clock());
     m_biorhythmPending = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "core/people/people_book_path.h"
@@ -12,6 +13,7 @@
 #include "gui/main/main_window.h"
 #include "gui/people/people_commands.h"
 #include "gui/people/people_window.h"
+#include "gui/widgets/name_field.h"
 #include "qtglue/qt_conversions.h"
 
 namespace orbilune {
@@ -22,7 +24,8 @@ void MainWindow::setUpPeopleBook()
                                   PeopleBookPath(),
                                   {[this] { return personInControls(); },
                                    [this](const Person& person) { showPerson(person); },
-                                   [this] { openOver(peopleWindow()); }});
+                                   [this] { openOver(peopleWindow()); },
+                                   [this](const QString& text) { statusBar()->showMessage(text); }});
     m_windows.usePeopleBook(&m_people->store(), [this](const Person& person) { m_people->open(person); });
 
     // Second in the menu bar, after "Файл"; in the pop-up menu after "Открыть...".
@@ -33,6 +36,15 @@ void MainWindow::setUpPeopleBook()
     connect(compare, &QAction::triggered, this, &MainWindow::chooseComparedPair);
     menuBar()->insertMenu(menuBar()->actions().value(1), menu);
     m_ui.popup->insertMenu(m_ui.popupReport, menu);
+
+    // The status line under the window: what was just done, or the note on the name's length,
+    // until the next edit of the fields or the next pass.
+    statusBar()->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->setSizeGripEnabled(false);
+    ReportNameLimit(m_ui.name, [this](const QString& note) { statusBar()->showMessage(note); });
+    connect(m_ui.surname, &QLineEdit::textEdited, statusBar(), &QStatusBar::clearMessage);
+    for (QComboBox* list : {m_ui.day, m_ui.month, m_ui.year})
+        connect(list, &QComboBox::activated, statusBar(), &QStatusBar::clearMessage);
 
     // A damaged book is reported once the window is on screen.
     QTimer::singleShot(0, m_people, &PeopleCommands::openBook);

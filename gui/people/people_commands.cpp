@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QToolTip>
 
 #include "gui/people/person_dialog.h"
 #include "gui/widgets/message_box.h"
@@ -77,11 +76,7 @@ void PeopleCommands::remember()
     if (!added)
         return;
     if (added->status == AddStatus::Added)
-        QToolTip::showText(m_owner->mapToGlobal(QPoint(m_owner->width() / 2, 24)),
-                           QStringLiteral("Запомнен: ") + ToQString(PersonLine(added->person)),
-                           m_owner,
-                           {},
-                           3000);
+        m_hooks.confirm(QStringLiteral("Запомнен: ") + ToQString(PersonLine(added->person)));
     else
         updateNote(added->person, Normalized(person));
 }

@@ -17,9 +17,10 @@ namespace orbilune {
 
 // What the people commands need from the main window.
 struct PeopleHooks {
-    std::function<Person()> current;          // the date and names now in the controls
-    std::function<void(const Person&)> show;  // into the controls, then the calculation pass
-    std::function<void()> openBook;           // shows the book window
+    std::function<Person()> current;              // the date and names now in the controls
+    std::function<void(const Person&)> show;      // into the controls, then the calculation pass
+    std::function<void()> openBook;               // shows the book window
+    std::function<void(const QString&)> confirm;  // a line that stays in the window: what was done
 };
 
 // The people book as the main window offers it: the menu "Люди" ("Запомнить человека" Ctrl+S,

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 
+#include "core/base/plural.h"
 #include "core/people/people_import.h"
 #include "core/people/person.h"
 #include "gui/widgets/message_box.h"
@@ -35,7 +36,7 @@ QString RowErrors(const QString& name, const CsvScan& scan)
 
 }  // namespace
 
-QString PeopleCount(int count) { return ToQString(CountOfPeople(count)); }
+QString PeopleCount(int count) { return ToQString(RussianCount(count, kPersonForms)); }
 
 bool RunWithProgress(QWidget* parent, const QString& label, const std::function<void(const CsvReadControl&)>& job)
 {

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace orbilune {
 
-// "1 человек", "3 человека", "5 человек".
+// "1 человек", "3 человека", "5 человек", "11 человек": the count with its Russian form.
 QString PeopleCount(int count);
 
 // Runs `job` on a thread of its own while a small modal dialog (ImportProgress) shows how far it

@@ -50,6 +50,16 @@ PersonDialog::PersonDialog(QWidget* parent, const QString& title, const Person& 
     m_name->setObjectName(QStringLiteral("EditName"));
     m_name->setMaxLength(kFirstNameMaxLength);
     row("&Имя:", m_name);
+    // Room for the note on the name's length under the field, kept whether or not it is shown.
+    auto* limit = new QLabel(this);
+    limit->setObjectName(QStringLiteral("LNameLimit"));
+    limit->setGeometry(112, y - 8, 198, 16);
+    limit->hide();
+    ReportNameLimit(m_name, [limit](const QString& note) {
+        limit->setText(note);
+        limit->setVisible(!note.isEmpty());
+    });
+    y += 10;
 
     m_surname = new QLineEdit(ToQString(person.surname), this);
     m_surname->setObjectName(QStringLiteral("EditSurname"));

@@ -16,6 +16,7 @@
 #include "document/printed_report.h"
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/print_dialog.h"
 #include "gui/widgets/type_scale.h"
 #include "qtglue/qt_conversions.h"
 
@@ -204,6 +205,7 @@ void ReportDialog::createReport()
     const bool saved = written.ok();
     if (saved) {
         m_lastFolder = QFileInfo(path).absolutePath();
+        RememberReportFolder(m_lastFolder);
         if (writesPicture && !picture.folder.empty())
             written = ExportSignPicture(composed->sign, picture.folder);
     }

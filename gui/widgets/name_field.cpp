@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "core/base/name_length.h"
 #include "core/base/typed_text.h"
 
 namespace orbilune {
@@ -26,5 +27,18 @@ public:
 }  // namespace
 
 void AcceptOnlyNameText(QLineEdit* field) { field->setValidator(new NameTextValidator(field)); }
+
+// After «не больше» the noun takes the genitive: «знаков» for every count not ending in 1.
+static_assert(kFirstNameMaxLength % 10 != 1 || kFirstNameMaxLength % 100 == 11);
+
+QString NameLimitNote() { return QStringLiteral("В имени не больше %1 знаков.").arg(kFirstNameMaxLength); }
+
+void ReportNameLimit(QLineEdit* field, std::function<void(const QString& note)> say)
+{
+    // The field counts UTF-16 units against its maximal length, as it cuts; so does this.
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, say = std::move(say)](const QString& text) {
+        say(text.size() >= field->maxLength() ? NameLimitNote() : QString());
+    });
+}
 
 }  // namespace orbilune

@@ -62,5 +62,27 @@ TEST(CivilDate, OrderFollowsYearThenMonthThenDay)
     EXPECT_LT((CivilDate{1, 2, 2000}), (CivilDate{2, 2, 2000}));
 }
 
+TEST(CivilDate, CompletedYearsCountOnlyReachedBirthdays)
+{
+    const struct {
+        CivilDate birth, on;
+        int years;
+    } cases[] = {
+        {{29, 2, 2000}, {13, 1, 2027}, 26},
+        {{29, 2, 2000}, {28, 2, 2027}, 26},
+        {{29, 2, 2000}, {1, 3, 2027}, 27},  // a common year: the birthday counts on 1 March
+        {{29, 2, 2000}, {29, 2, 2028}, 28},
+        {{29, 2, 2000}, {28, 2, 2028}, 27},
+        {{15, 3, 1985}, {14, 3, 2026}, 40},
+        {{15, 3, 1985}, {15, 3, 2026}, 41},
+        {{31, 12, 1985}, {1, 1, 1986}, 0},
+        {{15, 3, 1985}, {15, 3, 1985}, 0},
+        {{15, 3, 1985}, {1, 1, 1980}, 0},  // before the birth
+        {{1, 1, 1900}, {31, 12, 9999}, 8099},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CompletedYears(c.birth, c.on), c.years) << FormatDate(c.birth) << " " << FormatDate(c.on);
+}
+
 }  // namespace
 }  // namespace orbilune

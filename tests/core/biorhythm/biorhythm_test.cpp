@@ -106,24 +106,25 @@ TEST(Biorhythm, SummaryLine)
     EXPECT_EQ(BiorhythmSummary(ComputeBiorhythms(birth, birth), "."), "Физ-50% Эмоц-50% Инт-50% ");
 }
 
-TEST(Biorhythm, YearsLivedEndings)
+TEST(Biorhythm, LivedCaptionsTakeTheRussianFormOfTheNumber)
 {
-    const std::pair<long long, const char*> cases[] = {
-        {0, "Прожито: 0 лет"},
-        {1, "Прожито: 1 год"},
-        {3, "Прожито: 3 года"},
-        {5, "Прожито: 5 лет"},
-        {11, "Прожито: 11 год"},
-        {12, "Прожито: 12 лет"},
-        {13, "Прожито: 13 лет"},
-        {14, "Прожито: 14 лет"},
-        {21, "Прожито: 21 год"},
-        {22, "Прожито: 22 года"},
-        {112, "Прожито: 112 года"},
-        {100, "Прожито: 100 лет"},
+    const struct {
+        long long count;
+        const char* years;
+        const char* days;
+    } cases[] = {
+        {0, "Прожито: 0 лет", "Прожито: 0 дней"},
+        {1, "Прожито: 1 год", "Прожито: 1 день"},
+        {3, "Прожито: 3 года", "Прожито: 3 дня"},
+        {11, "Прожито: 11 лет", "Прожито: 11 дней"},
+        {21, "Прожито: 21 год", "Прожито: 21 день"},
+        {112, "Прожито: 112 лет", "Прожито: 112 дней"},
+        {9703, "Прожито: 9703 года", "Прожито: 9703 дня"},
     };
-    for (const auto& [years, caption] : cases)
-        EXPECT_EQ(YearsLivedCaption(years), caption);
+    for (const auto& c : cases) {
+        EXPECT_EQ(YearsLivedCaption(c.count), c.years);
+        EXPECT_EQ(DaysLivedCaption(c.count), c.days);
+    }
 }
 
 // The classical cycles against GNU gcal 4.1, which prints each cycle as sin x 100 rounded to a

@@ -111,6 +111,34 @@ private slots:
         QCOMPARE(chart.points().front().date, (CivilDate{15, 2, 2000}));
     }
 
+    // A crossing late on the last plotted day lies past the end of the curves: no mark there.
+    // Over many birth dates every other crossing of the core's is still marked.
+    void noMarkLiesPastTheLastPlottedDay()
+    {
+        const long double lastDay = 2 * BiorhythmChart::kDaysEachWay;
+        int leftOut = 0;
+        for (CycleSet cycles : {CycleSet::Program, CycleSet::Classic}) {
+            for (CivilDate birth{1, 1, 1990}; birth < CivilDate{1, 1, 1992}; birth = AddDays(birth, 3)) {
+                BiorhythmChart chart;
+                chart.showAround(birth, {15, 6, 2026}, cycles);
+                const auto all = CycleCrossings(birth, chart.points().front().date, chart.points().back().date, cycles);
+                QList<double> expected;
+                for (const CycleCrossing& c : all) {
+                    if (c.offset <= lastDay)
+                        expected.append(static_cast<double>(c.offset));
+                }
+                leftOut += static_cast<int>(all.size()) - static_cast<int>(expected.size());
+                QList<double> marked;
+                for (const CycleCrossing& c : chart.crossings()) {
+                    QVERIFY(c.offset >= 0 && c.offset <= lastDay);
+                    marked.append(static_cast<double>(c.offset));
+                }
+                QCOMPARE(marked, expected);
+            }
+        }
+        QVERIFY(leftOut > 0);  // the dates do reach crossings on the last day
+    }
+
     void beforeThePassTheCalendarComputesNothing()
     {
         BiorhythmPage page(QDate(2026, 12, 13));

@@ -1,10 +1,13 @@
 // The main window's start, calculation pass, hidden messages and date lists, driven through its
 // controls.
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 #include <QProgressBar>
+#include <QStatusBar>
 
 #include "core/horoscope/text_corpus.h"
 #include "core/numerology/name_dictionary.h"
@@ -79,6 +82,26 @@ private slots:
         QCOMPARE(find<QComboBox>("CBYear")->currentText(), QStringLiteral("2005"));
         QCOMPARE(find<QComboBox>("CBYear")->count(), 201);
         QCOMPARE(find<QComboBox>("CBYear")->maxVisibleItems(), 22);
+    }
+
+    // The first name keeps its limit, and the window says so when it is reached, by typing or by
+    // a paste that was cut; the note goes once the name is shorter.
+    void theNameLimitIsShown()
+    {
+        auto* name = find<QLineEdit>("EditName");
+        auto* status = find<QStatusBar>("StatusLine");
+        QTest::keyClicks(name, QStringLiteral("Aleksandra"));  // typing, as far as the limit is not reached
+        QVERIFY(status->currentMessage().isEmpty());
+        name->clear();
+        QApplication::clipboard()->setText(QStringLiteral("Александра-Виктория"));
+        name->paste();
+        QCOMPARE(name->text(), QStringLiteral("Александра-Викто"));
+        QCOMPARE(status->currentMessage(), QStringLiteral("В имени не больше 16 знаков."));
+        QVERIFY(status->isVisible());
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QVERIFY(status->currentMessage().isEmpty());
+        QTest::keyClick(name, Qt::Key_A);
+        QCOMPARE(status->currentMessage(), QStringLiteral("В имени не больше 16 знаков."));
     }
 
     void startOnTheLastDayOfAMonth_data()

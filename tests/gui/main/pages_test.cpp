@@ -221,14 +221,13 @@ private slots:
         QVERIFY(!m_window->biorhythmPending());
         QCOMPARE(m_window->profile().biorhythm.daysLived, 2);
         QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 0 лет"));
-        // The calendar showed 11.12 and is set back to the start day: nothing changes there.
-        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито: 2 дней"));
+        // The calendar showed 11.12 and now selects the day computed for.
+        QCOMPARE(find<QCalendarWidget>("BioCalendar")->selectedDate(), QDate(2005, 12, 12));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито: 2 дня"));
 
-        // Picking a date recomputes at once, with the other caption.
-        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2005, 12, 12));
-        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 2"));
+        // Picking a date recomputes at once.
         find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2005, 12, 11));
-        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 1"));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито: 1 день"));
         QCOMPARE(text("LPerPhys"), QStringLiteral("63,1%"));
         QCOMPARE(text("LPerEmot"), QStringLiteral("60,96%"));
         QCOMPARE(text("LPerIntel"), QStringLiteral("59,41%"));
@@ -238,7 +237,7 @@ private slots:
 
         // A date before the birth: nothing lived, all falling.
         find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2004, 1, 1));
-        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 0"));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито: 0 дней"));
         QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 0 лет"));
         QCOMPARE(text("LPerIntel"), QStringLiteral("0%"));
         QCOMPARE(find<QLabel>("ImI")->pixmap().toImage(), TrendArrow(false, ink).toImage());
@@ -247,16 +246,18 @@ private slots:
         find<QPushButton>("BNavMain")->click();
         m_today = QDate(2006, 6, 1);
         find<QPushButton>("BBio")->click();
-        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 0"));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито: 0 дней"));
 
-        // A new pass: the next opening computes again and moves the calendar to the start day.
+        // A new pass: the next opening computes again for the clock's date, and the calendar
+        // selects it.
         find<QPushButton>("BNavMain")->click();
         find<QPushButton>("BMain")->click();
         QVERIFY(m_window->biorhythmPending());
         m_today = QDate(2015, 12, 10);
         action("PBio")->trigger();
-        QCOMPARE(find<QCalendarWidget>("BioCalendar")->selectedDate(), QDate(2004, 1, 11));
-        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: 0"));
+        QCOMPARE(find<QCalendarWidget>("BioCalendar")->selectedDate(), QDate(2015, 12, 10));
+        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито: 3652 дня"));
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 10 лет"));
     }
 
     void biorhythmCyclesAreAChoiceRememberedBetweenRuns()
@@ -311,16 +312,10 @@ private slots:
         // Paging a month on takes the same day there (or the month's last), and computes for it.
         calendar->setCurrentPage(2026, 2);
         QCOMPARE(calendar->selectedDate(), QDate(2026, 2, 28));
-        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: %1").arg(DaysBetween({15, 3, 1985}, {28, 2, 2026})));
+        QCOMPARE(text("LDnPro"), ToQString(DaysLivedCaption(DaysBetween({15, 3, 1985}, {28, 2, 2026}))));
         calendar->showNextMonth();
         QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 28));
-        // A new pass: the page goes back to the start day's day in the month shown, which is the
-        // month of the selected date, and shows the values of that date.
-        find<QPushButton>("BNavMain")->click();
-        find<QPushButton>("BMain")->click();
-        find<QPushButton>("BBio")->click();
-        QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 15));
-        QCOMPARE(text("LDnPro"), QStringLiteral("Прожито дней: %1").arg(DaysBetween({15, 3, 1985}, {15, 3, 2026})));
+        QCOMPARE(text("LDnPro"), ToQString(DaysLivedCaption(DaysBetween({15, 3, 1985}, {28, 3, 2026}))));
     }
 
     void compatibilityPage()
@@ -436,10 +431,12 @@ private slots:
         pass(1, 1, 1985, QString(), QString());
         QTest::mouseClick(find<QLabel>("LBioRyt"), Qt::LeftButton);
         QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 20 лет"));
-        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2006, 12, 11));
+        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2006, 1, 1));
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 21 год"));
+        find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(2006, 12, 31));
         QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 21 год"));
         find<QCalendarWidget>("BioCalendar")->setSelectedDate(QDate(9999, 12, 31));
-        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 8014 года"));
+        QCOMPARE(text("LLetPr"), QStringLiteral("Прожито: 8014 лет"));
     }
 
     void gaugeJoke()

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -194,6 +195,20 @@ private slots:
         auto everyone = *store().list();
         QCOMPARE(everyone.size(), std::size_t(1));
         QCOMPARE(ToQString(PersonLine(everyone[0])), QStringLiteral("Иван Петров, 15.03.1985"));
+        // The window says so in its status line, under every control, until the next edit.
+        auto* status = find<QStatusBar>("StatusLine");
+        QCOMPARE(status->currentMessage(), QStringLiteral("Запомнен: Иван Петров, 15.03.1985"));
+        QVERIFY(status->isVisible());
+        const QRect line(status->mapTo(m_window.get(), QPoint(0, 0)), status->size());
+        for (QWidget* control : m_window->centralWidget()->findChildren<QWidget*>()) {
+            if (control->isVisible())
+                QVERIFY2(!line.intersects(QRect(control->mapTo(m_window.get(), QPoint(0, 0)), control->size())),
+                         qPrintable(control->objectName()));
+        }
+        QTest::qWait(3500);  // no tooltip's timeout takes it away
+        QCOMPARE(status->currentMessage(), QStringLiteral("Запомнен: Иван Петров, 15.03.1985"));
+        type(find<QLineEdit>("EditSurname"), QStringLiteral("а"));
+        QVERIFY(status->currentMessage().isEmpty());
 
         // No names: a note is asked for.
         find<QLineEdit>("EditName")->clear();

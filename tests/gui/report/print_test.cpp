@@ -4,12 +4,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPrinter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "document/printed_report.h"
 #include "gui/report/report_dialog.h"
+#include "gui/widgets/file_dialog.h"
 #include "gui/widgets/print_dialog.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/window_fixture.h"
@@ -66,6 +71,59 @@ private slots:
     }
 
     void cleanup() { m_window.reset(); }
+
+    // Printing to a file proposes the person and the whole birth date, in the folder the report
+    // dialog last wrote to; typed characters no file name takes never reach the path.
+    void printingToAFileProposesTheNameAndDate()
+    {
+        ReportContent content;
+        content.name = "Иван";
+        content.surname = "Петров";
+        content.birth = {15, 3, 1985};
+        QSettings(QStringLiteral("Kestrow"), QStringLiteral("Orbilune")).remove(QStringLiteral("LastReportFolder"));
+        QCOMPARE(ProposedPrintFile(PrintedReport(content)),
+                 QDir::home().filePath(QStringLiteral("Иван Петров 15.03.1985.pdf")));
+
+        // The report dialog writes a report into a folder: the next proposal is there, also in a
+        // later run, as long as the folder is there.
+        QTemporaryDir folder;
+        pickDate(15, 3, 1985);
+        find<QLineEdit>("EditName")->setText(QStringLiteral("Иван"));
+        find<QLineEdit>("EditSurname")->setText(QStringLiteral("Петров"));
+        find<QPushButton>("BMain")->click();
+        SetSaveFileChooser(
+            [&folder](QWidget*, const SaveRequest&) { return folder.filePath(QStringLiteral("отчет.html")); });
+        find<QPushButton>("BReport")->click();
+        check("CBZod");
+        click("BCreate");
+        SetSaveFileChooser({});
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("отчет.html"))));
+        open(QDate(2026, 12, 12));
+        QPrinter printer(QPrinter::HighResolution);
+        PreparePrinter(printer, PrintedReport(content));
+        QCOMPARE(printer.outputFileName(), QDir(folder.path()).filePath(QStringLiteral("Иван Петров 15.03.1985.pdf")));
+        QCOMPARE(printer.docName(), QStringLiteral("Orbilune: Иван Петров, 15.03.1985"));
+
+        const struct {
+            std::string name, surname;
+            QString file;
+        } cases[] = {
+            {"", "", QStringLiteral("15.03.1985.pdf")},
+            {"../../etc/passwd", "", QStringLiteral("etc passwd 15.03.1985.pdf")},
+            {"Анна-Мария", "О'Нил", QStringLiteral("Анна-Мария О'Нил 15.03.1985.pdf")},
+            {std::string("Ив\0ан", 9), "A:B*C?\"<>|\\", QStringLiteral("Ив ан A B C 15.03.1985.pdf")},
+        };
+        for (const auto& c : cases) {
+            content.name = c.name;
+            content.surname = c.surname;
+            QCOMPARE(ProposedPrintFile(PrintedReport(content)), QDir(folder.path()).filePath(c.file));
+        }
+        QCOMPARE(FileNameFromText(QStringLiteral(" ..//. ")), QStringLiteral("Orbilune"));
+
+        // A folder that is gone: home again.
+        folder.remove();
+        QCOMPARE(QFileInfo(ProposedPrintFile(PrintedReport(content))).absolutePath(), QDir::homePath());
+    }
 
     void printAndPreviewTheChosenSections()
     {
