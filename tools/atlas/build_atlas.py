@@ -20,9 +20,11 @@ more, and the world's places of 300,000 or more.
 
 The Russian name of a place is the one of names.tsv if it lists the place; otherwise the only
 alternate name written in the Russian alphabet; where there are several, the one whose
-romanisation is the place's Latin name. Anything left undecided stops the tool with a message
-naming the place, so that a person settles it in names.tsv. Same input, same output, byte for
-byte: rows are sorted by population, then name, then GeoNames id.
+romanisation is the place's Latin name. Anything left undecided, in Russia or elsewhere, stops
+the tool with a message naming the place, so that a person settles it in names.tsv: there is
+no guessing. A «-» in names.tsv leaves a place out on purpose (a second entry of a town, a
+place that is no town); those places are written to unnamed.tsv. Same input, same output, byte
+for byte: rows are sorted by population, then name, then GeoNames id.
 """
 
 import gettext
