@@ -20,9 +20,11 @@ more, and the world's places of 300,000 or more.
 
 The Russian name of a place is the one of names.tsv if it lists the place; otherwise the only
 alternate name written in the Russian alphabet; where there are several, the one whose
-romanisation is the place's Latin name. Anything left undecided stops the tool with a message
-naming the place, so that a person settles it in names.tsv. Same input, same output, byte for
-byte: rows are sorted by population, then name, then GeoNames id.
+romanisation is the place's Latin name. Anything left undecided, in Russia or elsewhere, stops
+the tool with a message naming the place, so that a person settles it in names.tsv: there is
+no guessing. A «-» in names.tsv leaves a place out on purpose (a second entry of a town, a
+place that is no town); those places are written to unnamed.tsv. Same input, same output, byte
+for byte: rows are sorted by population, then name, then GeoNames id.
 """
 
 import gettext
@@ -129,30 +131,6 @@ FOREIGN_PATTERN = re.compile("ськ|цьк|зьк|ць(?![а-яё])|ъ(?![её�
 PLACE_PARTICLES = {"на", "де", "дель", "ла", "ле", "эль", "дос", "дас", "ду", "да", "ди", "об", "в"}
 
 
-def strict_key(text):
-    return re.sub("[ʹ’`]", "'", text.lower()).replace(" ", "-")
-
-
-def strict_romanised(name):
-    """The Russian name romanised letter for letter as GeoNames keeps it: е is "ye" after a
-    vowel or a sign and at the start of a word, ь is an apostrophe."""
-    out = []
-    previous = " "
-    for c in name.lower():
-        if c in "её" and (previous in "аеёиоуыэюяьъ -"):
-            out.append("y" + ("e" if c == "е" else "o"))
-        elif c == "ё":
-            out.append("e")
-        elif c == "ь":
-            out.append("'")
-        elif c == "ъ":
-            out.append('"')
-        else:
-            out.append(ROMAN.get(c, c))
-        previous = c
-    return strict_key("".join(out))
-
-
 def is_russian_spelling(name):
     letters = [c for c in name.lower() if c.isalpha()]
     if not letters or not all(c in RUSSIAN_LETTERS for c in letters) or not name[0].isupper():
@@ -186,7 +164,7 @@ def collapse_variants(candidates, latin_name, country):
     return sorted(kept)
 
 
-def russian_name(fields, checked, strict):
+def russian_name(fields, checked):
     geoname_id, name, ascii_name = fields[0], fields[1], fields[2]
     if geoname_id in checked:
         return checked[geoname_id][0]
@@ -194,8 +172,6 @@ def russian_name(fields, checked, strict):
     spellings = [n.replace("\u0301", "").strip() for n in spellings]
     candidates = sorted({n for n in spellings if is_russian_spelling(n)})
     where = f"{name} ({fields[8]}, GeoNames {geoname_id})"
-    if not candidates and not strict:
-        return None
     if not candidates:
         raise Stop(f"{where}: no name in the Russian alphabet; add it to names.tsv")
     candidates = collapse_variants(candidates, name, fields[8])
@@ -216,33 +192,7 @@ def russian_name(fields, checked, strict):
         matching.sort(key=rank)
         if rank(matching[0]) != rank(matching[1]):
             return matching[0]
-    if strict:
-        raise Stop(f"{where}: several Russian spellings ({', '.join(candidates)}); choose one in names.tsv")
-    # Outside Russia: GeoNames often keeps the Russian name romanised letter for letter
-    # ("Mekhiko", "Shen'chzhen'") among the Latin ones, which picks it out. Failing that, the
-    # spelling without ё (a Belarusian mark in foreign names), with the most ь, ю and й (which
-    # the Bulgarian and Belarusian forms mostly lack: «Мюнхен», «Брюссель», «Сидней»), with its
-    # romanisation nearest to one of the Latin names, then the hyphenated one.
-    latin = [n for n in [name, ascii_name] + fields[3].split(",") if n and not CYRILLIC.search(n)]
-    exact = {strict_key(n) for n in latin}
-    latin_names = {latin_key(n) for n in latin} - {""}
-
-    def rank(c):
-        distance = min((edit_distance(romanised(c), n) for n in latin_names), default=0)
-        soft = sum(c.count(x) for x in "ьюй")
-        return (strict_romanised(c) not in exact, c.count("ё"), -soft, distance, -c.count("-"), c)
-
-    return sorted(candidates, key=rank)[0]
-
-
-def edit_distance(a, b):
-    previous = list(range(len(b) + 1))
-    for i, x in enumerate(a, 1):
-        current = [i]
-        for j, y in enumerate(b, 1):
-            current.append(min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (x != y)))
-        previous = current
-    return previous[-1]
+    raise Stop(f"{where}: several Russian spellings ({', '.join(candidates)}); choose one in names.tsv")
 
 
 def wanted(fields):
@@ -256,11 +206,11 @@ def wanted(fields):
     return population >= WORLD_MINIMUM
 
 
-def build(cities_path, everywhere_strict):
+def build(cities_path):
     checked = read_table("names.tsv", 3)
     countries = country_names()
     regions = region_names()
-    rows, problems, unnamed = [], [], []
+    rows, problems, left_out = [], [], []
     with open(cities_path, encoding="utf-8") as f:
         for line in f:
             fields = line.rstrip("\n").split("\t")
@@ -269,12 +219,9 @@ def build(cities_path, everywhere_strict):
             if not wanted(fields):
                 continue
             try:
-                strict = everywhere_strict or fields[8] == "RU"
-                name = russian_name(fields, checked, strict)
+                name = russian_name(fields, checked)
                 if name == "-":
-                    continue
-                if name is None:
-                    unnamed.append(f"{fields[0]}\t{fields[1]}\t{fields[8]}\t{fields[14]}\n")
+                    left_out.append(f"{fields[0]}\t{fields[1]}\t{fields[8]}\t{fields[14]}\n")
                     continue
                 country = fields[8]
                 if country not in countries:
@@ -301,28 +248,27 @@ def build(cities_path, everywhere_strict):
            "# name\tregion\tcountry\tlatitude\tlongitude\tzone\tpopulation\n"]
     for population, name, _, region, country, latitude, longitude, zone in rows:
         out.append(f"{name}\t{region}\t{country}\t{latitude:.4f}\t{longitude:.4f}\t{zone}\t{-population}\n")
-    unnamed.sort(key=lambda line: int(line.split("\t")[0]))
-    return "".join(out), UNNAMED_HEADER + "".join(unnamed)
+    left_out.sort(key=lambda line: int(line.split("\t")[0]))
+    return "".join(out), LEFT_OUT_HEADER + "".join(left_out)
 
 
-UNNAMED_HEADER = ("# Places outside Russia left out of the atlas: GeoNames has no name in the Russian\n"
-                  "# alphabet for them. Adding one to names.tsv brings the place in.\n"
-                  "# geonameid\tname\tcountry\tpopulation\n")
+LEFT_OUT_HEADER = ("# Places the atlas would hold but names.tsv leaves out with «-» (its note says why).\n"
+                   "# Written by build_atlas.py; giving the place a name in names.tsv brings it in.\n"
+                   "# geonameid\tname\tcountry\tpopulation\n")
 
 
 def main(argv):
-    args = [a for a in argv[1:] if a != "--strict"]
+    args = argv[1:]
     if len(args) != 2:
-        sys.stderr.write("usage: build_atlas.py [--strict] CITIES500.TXT OUT.TSV\n"
-                         "  --strict: stop on every undecided name, not only in Russia\n")
+        sys.stderr.write("usage: build_atlas.py CITIES500.TXT OUT.TSV\n")
         return 2
     try:
-        atlas, unnamed = build(args[0], "--strict" in argv)
+        atlas, left_out = build(args[0])
     except Stop as problem:
         sys.stderr.write(f"build_atlas: stopped:\n{problem}\n")
         return 1
     try:
-        for path, text in ((args[1], atlas), (os.path.join(HERE, "unnamed.tsv"), unnamed)):
+        for path, text in ((args[1], atlas), (os.path.join(HERE, "unnamed.tsv"), left_out)):
             with open(path, "w", encoding="utf-8", newline="\n") as f:
                 f.write(text)
     except OSError as problem:

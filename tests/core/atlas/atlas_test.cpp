@@ -72,6 +72,21 @@ TEST(Atlas, NamedTownsHaveTheirZoneAndCoordinates)
         {"Мехико", "Мексика", "America/Mexico_City", 19.433, -99.133},
         {"Владивосток", "Россия", "Asia/Vladivostok", 43.116, 131.882},
         {"Калининград", "Россия", "Europe/Kaliningrad", 54.710, 20.511},
+        {"Барселона", "Испания", "Europe/Madrid", 41.389, 2.159},
+        {"Бухарест", "Румыния", "Europe/Bucharest", 44.432, 26.106},
+        {"Гонконг", "Гонконг", "Asia/Hong_Kong", 22.278, 114.175},
+        {"Белу-Оризонти", "Бразилия", "America/Sao_Paulo", -19.921, -43.938},
+        {"Шицзячжуан", "Китай", "Asia/Shanghai", 38.041, 114.479},
+        {"Сямэнь", "Китай", "Asia/Shanghai", 24.480, 118.082},
+        {"Ченнаи", "Индия", "Asia/Kolkata", 13.088, 80.279},
+        {"Кёльн", "Германия", "Europe/Berlin", 50.933, 6.950},
+        {"Лейпциг", "Германия", "Europe/Berlin", 51.340, 12.371},
+        {"Лиссабон", "Португалия", "Europe/Lisbon", 38.717, -9.133},
+        {"Новый Орлеан", "США", "America/Chicago", 29.955, -90.075},
+        {"Гонолулу", "США", "Pacific/Honolulu", 21.307, -157.858},
+        {"Коломбо", "Шри-Ланка", "Asia/Colombo", 6.936, 79.849},
+        {"Хартум", "Судан", "Africa/Khartoum", 15.552, 32.532},
+        {"Йоханнесбург", "ЮАР", "Africa/Johannesburg", -26.202, 28.044},
     };
     for (const auto& t : towns) {
         const Place* place = FindIn(t.name, t.country);
@@ -80,6 +95,34 @@ TEST(Atlas, NamedTownsHaveTheirZoneAndCoordinates)
         EXPECT_NEAR(place->latitude, t.latitude, 0.05) << t.name;
         EXPECT_NEAR(place->longitude, t.longitude, 0.05) << t.name;
     }
+}
+
+TEST(Atlas, WorldNamesAreTheRussianExonymsNotNeighbouringSpellings)
+{
+    // Spellings of other languages written in Cyrillic, and names of other places, that the
+    // source holds beside the Russian ones.
+    for (const char* wrong : {"Барселон",
+                              "Букурешт",
+                              "Ганконг",
+                              "Белу-Арызонты",
+                              "Красний Луч",
+                              "Лайпциг",
+                              "Новы Арлеан",
+                              "Ганалулу",
+                              "Каломба",
+                              "Глазга",
+                              "Болоня",
+                              "Шчечин",
+                              "Нев Дели",
+                              "Картум",
+                              "Бешарыкского",
+                              "Порт-Нумбай"})
+        EXPECT_EQ(ResolvePlace(wrong).outcome, PlaceResolution::Outcome::NotFound) << wrong;
+    // Xinyang was given the Russian name of Jinan, another city of the list.
+    const PlaceResolution jinan = ResolvePlace("Цзинань, Китай");
+    ASSERT_EQ(jinan.outcome, PlaceResolution::Outcome::Found);
+    EXPECT_NEAR(jinan.places.front()->latitude, 36.668, 0.05);
+    EXPECT_NE(FindIn("Синьян", "Китай"), nullptr);
 }
 
 TEST(Atlas, HoldsTheSmallTownsOfRussia)
