@@ -76,12 +76,14 @@ QByteArray ResourceData(std::vector<std::pair<QString, QByteArray>> files)
     return data + tree + contents + names;
 }
 
+// Stored without compression (quality 100): a few kilobytes that are written and read once at
+// start, where deflating them would cost more time than it saves room.
 QByteArray Png(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", 100);
     return bytes;
 }
 

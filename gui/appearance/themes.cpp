@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -77,9 +76,17 @@ QColor Colour(const std::map<QString, QString>& values, const char* key)
 std::vector<QColor> Backgrounds(const std::map<QString, QString>& values)
 {
     std::vector<QColor> colours{Colour(values, "panel")};
-    static const QRegularExpression hex(QStringLiteral("#[0-9a-fA-F]{6}"));
-    for (const QRegularExpressionMatch& m : hex.globalMatch(values.at(QStringLiteral("window"))))
-        colours.emplace_back(m.captured());
+    // Every "#rrggbb" of the window's value; a plain scan, as the regular-expression engine would
+    // be loaded at start for this one search.
+    const QString window = values.at(QStringLiteral("window"));
+    auto isHex = [](QChar c) {
+        return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+    };
+    for (qsizetype at = window.indexOf(QLatin1Char('#')); at >= 0; at = window.indexOf(QLatin1Char('#'), at + 1)) {
+        const QString digits = window.mid(at + 1, 6);
+        if (digits.size() == 6 && std::all_of(digits.begin(), digits.end(), isHex))
+            colours.emplace_back(QLatin1Char('#') + digits);
+    }
     return colours;
 }
 

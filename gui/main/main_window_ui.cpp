@@ -131,14 +131,11 @@ QGroupBox* BuildSummary(QWidget* info, MainWindowUi& ui)
     return summary;
 }
 
-// The width a list needs to show the widest of `entries` whole in its current style and font:
+// The width a list needs to show a text `text` pixels wide whole in its current style and font:
 // its text field, what the style leaves beside the frame and the arrow, holds the text and a
 // pixel each side.
-int ListWidthFor(const QComboBox* list, const QStringList& entries)
+int ListWidthForText(const QComboBox* list, int text)
 {
-    int text = 0;
-    for (const QString& entry : entries)
-        text = std::max(text, list->fontMetrics().horizontalAdvance(entry));
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.frame = list->hasFrame();
@@ -148,6 +145,28 @@ int ListWidthFor(const QComboBox* list, const QStringList& entries)
     const int field =
         list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
     return kTrial - field + text + 2;
+}
+
+// The same for the widest of `entries`.
+int ListWidthFor(const QComboBox* list, const QStringList& entries)
+{
+    const QFontMetrics metrics = list->fontMetrics();
+    int text = 0;
+    for (const QString& entry : entries)
+        text = std::max(text, metrics.horizontalAdvance(entry));
+    return ListWidthForText(list, text);
+}
+
+// The same for numbers of up to `digits` digits: as wide as that many of the font's widest
+// digit, which no such number exceeds. Ten glyphs are measured instead of two hundred numbers,
+// which matters at start.
+int ListWidthForNumbers(const QComboBox* list, int digits)
+{
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return ListWidthForText(list, digits * widest);
 }
 
 // Day, month and year side by side over the width of the name fields (175 pixels from x 8).
@@ -160,18 +179,15 @@ void FitDateLists(QComboBox* day, QComboBox* month, QComboBox* year)
     constexpr int kFieldsWidth = 175;
     constexpr int kInnerX = 2;
     constexpr int kInnerWidth = 187;
-    // The days of the month come and go with the month; every one of them is measured.
-    QStringList days;
-    for (int d = 1; d <= 31; ++d)
-        days.append(QString::number(d));
     auto entries = [](const QComboBox* list) {
         QStringList texts;
         for (int i = 0; i < list->count(); ++i)
             texts.append(list->itemText(i));
         return texts;
     };
-    const int dayWidth = std::max(40, ListWidthFor(day, days));
-    const int yearWidth = std::max(53, ListWidthFor(year, entries(year)));
+    // The days of the month come and go with the month: room for two digits, whatever it holds.
+    const int dayWidth = std::max(40, ListWidthForNumbers(day, 2));
+    const int yearWidth = std::max(53, ListWidthForNumbers(year, 4));
     int gap = 1;
     const int monthWidth = std::max(kFieldsWidth - dayWidth - yearWidth - 2 * gap, ListWidthFor(month, entries(month)));
     int rowWidth = dayWidth + monthWidth + yearWidth + 2 * gap;

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QLabel(QStringLiteral("Orbilune")));
-    window.resize(668, 534);
+    window.resize(668, 552);  // the main window's size, so that both fill as many pixels
     window.show();
     ReportWhenOnScreen(&window);
     return app.exec();
