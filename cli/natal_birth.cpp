@@ -14,7 +14,8 @@ Result<const Place*> AtlasPlace(const std::string& name)
     if (found.outcome == PlaceResolution::Outcome::Found)
         return found.places.front();
     if (found.outcome == PlaceResolution::Outcome::NotFound)
-        return Failed{"места " + QuotedValue(name) + " нет в атласе программы; задайте координаты через "
+        return Failed{"места " + QuotedValue(name) +
+                      " нет в атласе программы; задайте координаты через "
                       "--latitude и --longitude и часовой пояс через --zone"};
     std::string message = "мест с названием " + QuotedValue(name) + " несколько:";
     for (const Place* place : found.places) {
@@ -30,18 +31,21 @@ Result<const Place*> AtlasPlace(const std::string& name)
                   "\""};
 }
 
-// The hint after a time the clocks skipped: how to take one of its two readings.
-std::string SkippedHint(const LocalTimeReading& reading)
+// "--utc-offset +03:00": the option that takes this reading of the local clock.
+std::string OffsetOption(const UniversalTime& moment)
 {
-    std::string hint = " Выберите одно смещением:";
-    for (const UniversalTime& moment : reading.readings) {
-        const int minutes = moment.offsetMinutes();
-        const int size = minutes < 0 ? -minutes : minutes;
-        hint += std::string(hint.back() == ':' ? " " : " или ") + "--utc-offset " + (minutes < 0 ? "-" : "+") +
-                (size / 60 < 10 ? "0" : "") + std::to_string(size / 60) + ":" + (size % 60 < 10 ? "0" : "") +
-                std::to_string(size % 60);
-    }
-    return hint;
+    const int minutes = moment.offsetMinutes();
+    const int size = minutes < 0 ? -minutes : minutes;
+    return std::string("--utc-offset ") + (minutes < 0 ? "-" : "+") + (size / 60 < 10 ? "0" : "") +
+           std::to_string(size / 60) + ":" + (size % 60 < 10 ? "0" : "") + std::to_string(size % 60);
+}
+
+// A reason from the core, made to end where the program's own ". Справка: ..." follows it.
+std::string Unstopped(std::string reason)
+{
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
+        reason.pop_back();
+    return reason;
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ Result<std::optional<NatalBirth>> SettleNatalBirth(const ReportRequest& request,
     // The zone and the offset of the options stand over the place's own clock.
     if (request.zone) {
         if (const Result<TimeZone> zone = TimeZone::Load(*request.zone); !zone)
-            return Failed{zone.reason()};
+            return Failed{Unstopped(zone.reason())};
         natal.place.zone = *request.zone;
         natal.place.offsetMinutes.reset();
     }
@@ -85,15 +89,17 @@ Result<std::optional<NatalBirth>> SettleNatalBirth(const ReportRequest& request,
     if (natal.time) {
         const Result<LocalTimeReading> reading = ToUniversalTime(birth, *natal.time, natal.place);
         if (!reading)
-            return Failed{reading.reason()};
+            return Failed{Unstopped(reading.reason())};
         if (reading->kind == LocalTimeKind::Skipped)
-            return Failed{DescribeReading(birth, *natal.time, *reading) + SkippedHint(*reading)};
+            return Failed{DescribeReading(birth, *natal.time, *reading) + " Выберите одно: " +
+                          OffsetOption(reading->readings[0]) + " или " + OffsetOption(reading->readings[1])};
         if (reading->kind == LocalTimeKind::Repeated)
-            notice = DescribeReading(birth, *natal.time, *reading) + " Чтобы взять второе, задайте --utc-offset.";
+            notice = DescribeReading(birth, *natal.time, *reading) + " Второе берется с " +
+                     OffsetOption(reading->readings[1]) + ".";
     }
     Result<NatalChart> chart = CalculateChart({birth, natal.time, natal.place}, request.houses);
     if (!chart)
-        return Failed{chart.reason()};
+        return Failed{Unstopped(chart.reason())};
     natal.chart = std::move(*chart);
     return std::optional<NatalBirth>(std::move(natal));
 }

@@ -197,8 +197,7 @@ int Run(const std::vector<std::string>& args)
     }
     // The natal chart, when a place is known: from the options, or from the book's person.
     std::string natalNotice;
-    Result<std::optional<NatalBirth>> natal =
-        SettleNatalBirth(request, *birth, found ? &*found : nullptr, natalNotice);
+    Result<std::optional<NatalBirth>> natal = SettleNatalBirth(request, *birth, found ? &*found : nullptr, natalNotice);
     if (!natal)
         throw BadArgument{natal.reason()};
     if (!natalNotice.empty())

@@ -71,7 +71,10 @@ string OffsetOrigin(const NatalBirth& b)
     return "часовой пояс " + b.place.zone;
 }
 
-void Append(std::vector<string>& into, const std::vector<string>& more) { into.insert(into.end(), more.begin(), more.end()); }
+void Append(std::vector<string>& into, const std::vector<string>& more)
+{
+    into.insert(into.end(), more.begin(), more.end());
+}
 
 }  // namespace
 
