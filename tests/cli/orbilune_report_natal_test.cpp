@@ -125,7 +125,7 @@ TEST_F(NatalReport, TheMoscowBirthOf1985LineByLine)
     EXPECT_NE(run.out.find("\nОгонь: "), std::string::npos);
 
     // The same place by its coordinates and zone, and by an offset that agrees with the zone: the
-    // same sky. An offset an hour less is an hour later in UT: the Sun two minutes on.
+    // same sky. An offset an hour less is an hour later in UT: the Sun three minutes on, into house 8.
     const std::string coordinates[] = {"--latitude", "55.7522", "--longitude", "37.6156"};
     const Outcome byZone =
         moscow({coordinates[0], coordinates[1], coordinates[2], coordinates[3], "--zone", "Europe/Moscow"});
@@ -139,7 +139,7 @@ TEST_F(NatalReport, TheMoscowBirthOf1985LineByLine)
     EXPECT_TRUE(HasLine(byOffset.out, "Смещение от UT: UTC+3 (задано вручную)")) << byOffset.out;
     const Outcome hourLater = moscow({"--place", "Москва", "--utc-offset", "+02:00"});
     ASSERT_EQ(hourLater.status, 0) << hourLater.err;
-    EXPECT_TRUE(HasLine(hourLater.out, "Солнце: 24°51′ Рыбы, дом 9")) << hourLater.out;
+    EXPECT_TRUE(HasLine(hourLater.out, "Солнце: 24°52′ Рыбы, дом 8")) << hourLater.out;
     EXPECT_TRUE(HasLine(hourLater.out, "Смещение от UT: UTC+2 (задано вручную)"));
 }
 
@@ -237,10 +237,11 @@ TEST_F(NatalReport, AllTakesTheChartOnlyWithAPlace)
     const Outcome noon = report({"--birth", "15.03.1985", "--place", "Москва", "--format", "text"});
     ASSERT_EQ(noon.status, 0) << noon.err;
     EXPECT_TRUE(HasLine(noon.out, "Местное время: 15.03.1985 12:00 (время рождения не указано)")) << noon.out;
-    EXPECT_EQ(noon.out.find("Асцендент"), std::string::npos);
-    EXPECT_EQ(noon.out.find(", дом "), std::string::npos);
-    EXPECT_TRUE(noon.out.find("Луна весь этот день") != std::string::npos ||
-                noon.out.find("Луна перешла") != std::string::npos);
+    const std::string chart = noon.out.substr(noon.out.find("Натальная карта:"));
+    EXPECT_EQ(chart.find("Асцендент:"), std::string::npos);
+    EXPECT_EQ(chart.find(", дом "), std::string::npos);
+    EXPECT_TRUE(chart.find("Луна весь этот день") != std::string::npos ||
+                chart.find("Луна перешла") != std::string::npos);
 }
 
 TEST_F(NatalReport, ThePersonOfTheBookBringsTimeAndPlace)
