@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/modules.h"
+#include "cli/natal_birth.h"
 #include "cli/numeric_locale.h"
 #include "cli/report_request.h"
 #include "cli/terminal_text.h"
@@ -184,15 +185,23 @@ int Run(const std::vector<std::string>& args)
     const std::string& partnerSurname = request.partnerSurname;
     const OutputFormat format = request.format;
     const CycleSet cycles = request.cycles;
-    const ReportSelection& selection = request.selection;
+    ReportSelection selection = request.selection;
 
     // Without --person the request has its birth date; with it, the book gives one or refuses.
+    std::optional<Person> found;
     if (person) {
-        const Person found = PersonFromBook(*person);
-        birth = found.birth;
-        name = found.name;
-        surname = found.surname;
+        found = PersonFromBook(*person);
+        birth = found->birth;
+        name = found->name;
+        surname = found->surname;
     }
+    // The natal chart, when a place is known: from the options, or from the book's person.
+    std::string natalNotice;
+    Result<std::optional<NatalBirth>> natal = SettleNatalBirth(request, *birth, found ? &*found : nullptr, natalNotice);
+    if (!natal)
+        throw BadArgument{natal.reason()};
+    if (!natalNotice.empty())
+        std::cerr << "orbilune-report: " << ShownOnTerminal(natalNotice) << '\n';
     if (!today)
         today = Today();
     if (format == OutputFormat::Pdf && !output && ::isatty(STDOUT_FILENO))
@@ -215,6 +224,10 @@ int Run(const std::vector<std::string>& args)
         context.first = &first;
         context.second = &second;
     }
+    if (*natal)
+        context.natal = &**natal;
+    else
+        selection.set(ReportSection::Natal, false);
     RemoveUnfinishedTemporaryFileOnSignals();
     if (format == OutputFormat::Pdf)
         return WritePdf(ComposeReportContent(ReportFormat::Pdf, selection, profile, context), output);

@@ -7,6 +7,7 @@
 #include "core/base/typed_text.h"
 #include "core/base/utf8.h"
 #include "core/people/person.h"
+#include "core/report/natal_section.h"
 
 namespace orbilune {
 namespace {
@@ -76,6 +77,7 @@ Result<> SelectSections(const std::string& list, ReportRequest& request)
 {
     ReportSelection selection;
     bool compatibilityNamed = false;
+    bool natalNamed = false;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = list.find(',', start);
@@ -85,6 +87,7 @@ Result<> SelectSections(const std::string& list, ReportRequest& request)
         } else if (const std::optional<ReportSection> section = SectionOfOption(word)) {
             selection.set(*section);
             compatibilityNamed = compatibilityNamed || *section == ReportSection::Compatibility;
+            natalNamed = natalNamed || *section == ReportSection::Natal;
         } else {
             return Failed{"неизвестный раздел " + QuotedValue(word) + " в --sections"};
         }
@@ -94,6 +97,87 @@ Result<> SelectSections(const std::string& list, ReportRequest& request)
     }
     request.selection = selection;
     request.compatibilityNamed = compatibilityNamed;
+    request.natalNamed = natalNamed;
+    return {};
+}
+
+// "+03:00", "-5:30", "03:00": an offset from UT, east positive, in minutes, within what clocks use.
+std::optional<int> UtcOffset(std::string_view text)
+{
+    int sign = 1;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        sign = text.front() == '-' ? -1 : 1;
+        text.remove_prefix(1);
+    }
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3)
+        return std::nullopt;
+    int hours = 0;
+    int minutes = 0;
+    for (char c : text.substr(0, colon)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        hours = hours * 10 + (c - '0');
+    }
+    for (char c : text.substr(colon + 1)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        minutes = minutes * 10 + (c - '0');
+    }
+    const int total = hours * 60 + minutes;
+    if (minutes > 59 || total > kLargestUtcOffsetMinutes)
+        return std::nullopt;
+    return sign * total;
+}
+
+// A coordinate of --latitude or --longitude: a decimal number of degrees within ±`limit`.
+Result<double> Degrees(const std::string& value, std::string_view what, double limit)
+{
+    const std::optional<double> degrees = ParseDecimalText(value);
+    if (!degrees)
+        return Failed{std::string(what) + " " + QuotedValue(value) + " - не число градусов (нужно, например, 55.7558)"};
+    if (*degrees < -limit || *degrees > limit)
+        return Failed{std::string(what) + " должна быть от -" + std::to_string(static_cast<int>(limit)) + " до " +
+                      std::to_string(static_cast<int>(limit)) + " градусов, а не " + QuotedValue(value)};
+    return *degrees;
+}
+
+// The options of the natal chart, into the request.
+Result<> ApplyNatal(const std::string& option, const std::string& value, ReportRequest& request)
+{
+    if (option == "--birth-time") {
+        request.birthTime = ParseClockText(value);
+        if (!request.birthTime)
+            return Failed{"такого времени рождения нет: " + QuotedValue(value) + " (нужно ЧЧ:ММ)"};
+    } else if (option == "--place") {
+        if (FoldText(value).empty())
+            return Failed{"пустое место в --place"};
+        request.place = value;
+    } else if (option == "--latitude" || option == "--longitude") {
+        const bool latitude = option == "--latitude";
+        const Result<double> degrees = Degrees(value, latitude ? "широта" : "долгота", latitude ? 90 : 180);
+        if (!degrees)
+            return Failed{degrees.reason()};
+        (latitude ? request.latitude : request.longitude) = *degrees;
+    } else if (option == "--zone") {
+        if (value.empty())
+            return Failed{"пустое имя часового пояса в --zone"};
+        request.zone = value;
+    } else if (option == "--utc-offset") {
+        request.utcOffsetMinutes = UtcOffset(value);
+        if (!request.utcOffsetMinutes)
+            return Failed{"смещение от UT пишется как ±ЧЧ:ММ, не больше " +
+                          std::to_string(kLargestUtcOffsetMinutes / 60) + " часов: не " + QuotedValue(value)};
+    } else if (option == "--houses") {
+        for (HouseSystem system :
+             {HouseSystem::Placidus, HouseSystem::Koch, HouseSystem::Equal, HouseSystem::WholeSign}) {
+            if (value == HouseSystemKey(system)) {
+                request.houses = system;
+                return {};
+            }
+        }
+        return Failed{"системы домов бывают placidus, koch, equal или whole, а не " + QuotedValue(value)};
+    }
     return {};
 }
 
@@ -111,7 +195,14 @@ bool TakesValue(std::string_view option)
                                    "--output",
                                    "--partner-birth",
                                    "--partner-name",
-                                   "--partner-surname"}) {
+                                   "--partner-surname",
+                                   "--birth-time",
+                                   "--place",
+                                   "--latitude",
+                                   "--longitude",
+                                   "--zone",
+                                   "--utc-offset",
+                                   "--houses"}) {
         if (option == known)
             return true;
     }
@@ -170,7 +261,30 @@ Result<> Apply(const std::string& option, const std::string& value, ReportReques
         if (value.empty())
             return Failed{"пустое имя файла в --output"};
         request.output = value;
+    } else {
+        return ApplyNatal(option, value, request);
     }
+    return {};
+}
+
+// The place of the natal chart: one way of giving it, coordinates in pairs with their clock, and
+// nothing of the chart without a place (unless the book's person may have one).
+Result<> CheckPlace(const ReportRequest& request)
+{
+    if (request.place && (request.latitude || request.longitude))
+        return Failed{"место задается либо через --place, либо через --latitude и --longitude, но не так и так"};
+    if (request.latitude.has_value() != request.longitude.has_value())
+        return Failed{"координаты задаются парой: и --latitude, и --longitude"};
+    if (request.latitude && !request.zone && !request.utcOffsetMinutes)
+        return Failed{"для координат нужен часовой пояс (--zone, например Europe/Moscow) или смещение от UT "
+                      "(--utc-offset ±ЧЧ:ММ)"};
+    if (request.person || request.placeGiven())
+        return {};
+    if (request.natalNamed)
+        return Failed{"для раздела natal нужно место рождения: --place \"Город\" или --latitude и --longitude"};
+    if (request.birthTime || request.zone || request.utcOffsetMinutes)
+        return Failed{"время рождения, часовой пояс и смещение нужны только натальной карте, а для нее нужно "
+                      "место рождения: --place \"Город\" или --latitude и --longitude"};
     return {};
 }
 
@@ -185,7 +299,7 @@ Result<> CheckTogether(const ReportRequest& request)
         return Failed{"не задана дата рождения второго человека (--partner-birth ДД.ММ.ГГГГ)"};
     if (!request.partnerBirth && request.compatibilityNamed)
         return Failed{"для раздела compatibility нужен второй человек (--partner-birth)"};
-    return {};
+    return CheckPlace(request);
 }
 
 }  // namespace
@@ -228,8 +342,13 @@ std::string ReportUsage()
            "                  [--format html|text|pdf|json] [--sections СПИСОК] [--today ДД.ММ.ГГГГ]\n"
            "                  [--cycles program|classic] [--output ФАЙЛ]\n"
            "                  [--partner-birth ДД.ММ.ГГГГ [--partner-name ИМЯ] [--partner-surname ФАМИЛИЯ]]\n"
+           "                  [--birth-time ЧЧ:ММ] [--place \"ГОРОД\" | --latitude ГРАДУСЫ\n"
+           "                  --longitude ГРАДУСЫ --zone ПОЯС] [--utc-offset ±ЧЧ:ММ]\n"
+           "                  [--houses placidus|koch|equal|whole]\n"
            "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
-           "                  [--today ...] [--cycles ...] [--output ...]\n"
+           "                  [--today ...] [--cycles ...] [--output ...] [--birth-time ...]\n"
+           "                  [--place ... | --latitude ... --longitude ...] [--zone ...]\n"
+           "                  [--utc-offset ...] [--houses ...]\n"
            "\n"
            "Пишет отчет Orbilune, тот же, что окно программы после \"Принять\" и \"Создать\".\n"
            "\n"
@@ -248,6 +367,24 @@ std::string ReportUsage()
            "  --partner-birth, --partner-name, --partner-surname\n"
            "              второй человек: с ним отчет получает раздел compatibility,\n"
            "              совместимость двух людей (в all он входит, только если задан)\n"
+           "  --birth-time  время рождения по местным часам; без него натальная карта\n"
+           "              строится на 12:00, без домов\n"
+           "  --place     место рождения из атласа программы: \"Москва\"; если мест с таким\n"
+           "              названием несколько, уточните: \"Киров, Калужская\"\n"
+           "  --latitude, --longitude\n"
+           "              место координатами в градусах: широта от -90 до 90 (север\n"
+           "              положителен), долгота от -180 до 180 (восток положителен);\n"
+           "              с ними нужен --zone или --utc-offset\n"
+           "  --zone      часовой пояс IANA (Europe/Moscow): его история переводов часов\n"
+           "              берется из системной базы поясов\n"
+           "  --utc-offset  смещение от UT вместо пояса (+03:00, -05:30), в том числе\n"
+           "              местное среднее время; так же выбирается одно из двух чтений\n"
+           "              часа, который был дважды (по умолчанию берется первое), или\n"
+           "              одно из двух чтений времени, которого не было\n"
+           "  --houses    система домов: placidus (по умолчанию), koch, equal, whole\n"
+           "              С местом рождения (в том числе из книги людей через --person)\n"
+           "              отчет получает раздел natal, натальную карту (в all он входит,\n"
+           "              только если место известно)\n"
            "  --cycles    длины циклов биоритмов: program - циклы программы (23,69 / 28,43 /\n"
            "              33,16 дня, по умолчанию), classic - классические (23 / 28 / 33 дня)\n"
            "  --output    файл отчета. HTML и текст пишутся в Windows-1251, а картинка знака -\n"

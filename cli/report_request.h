@@ -9,6 +9,8 @@
 #include "core/biorhythm/biorhythm.h"
 #include "core/report/report_content.h"
 #include "core/report/report_sections.h"
+#include "core/sky/birth_time.h"
+#include "core/sky/natal_chart.h"
 
 namespace orbilune {
 
@@ -41,6 +43,23 @@ struct ReportRequest {
     std::optional<CivilDate> today;  // a real day of year 1 or later
     CycleSet cycles = CycleSet::Program;
     std::optional<std::string> output;  // never empty
+
+    // The natal chart: the birth's clock time; its place, either a name for the atlas or
+    // coordinates (both, in range) with a zone or an offset; a zone or an offset from UT (in
+    // minutes, east positive) overriding the place's clock; the house system. With --person they
+    // stand in for what the book holds.
+    std::optional<ClockTime> birthTime;
+    std::optional<std::string> place;  // never blank
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    std::optional<std::string> zone;  // never empty; checked against the system's zones later
+    std::optional<int> utcOffsetMinutes;
+    HouseSystem houses = HouseSystem::Placidus;
+    // Natal was named in --sections rather than taken with "all"; then a place must be known.
+    bool natalNamed = false;
+
+    // A place is given by the options themselves (the book may give one too).
+    bool placeGiven() const { return place.has_value() || latitude.has_value(); }
 
     friend bool operator==(const ReportRequest&, const ReportRequest&) = default;
 };

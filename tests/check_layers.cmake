@@ -11,7 +11,7 @@ set(allowed_profile   "core/base;core/horoscope;core/numerology;core/biorhythm;c
 set(allowed_people    "core/base;core/sky;core/people")
 set(allowed_atlas     "core/base;core/atlas")
 set(allowed_sky       "core/base;core/horoscope;core/sky")
-set(allowed_report    "core/base;core/horoscope;core/numerology;core/biorhythm;core/profile;core/compatibility;core/report")
+set(allowed_report    "core/base;core/horoscope;core/numerology;core/biorhythm;core/profile;core/compatibility;core/sky;core/report")
 set(allowed_qtglue    "core;qtglue")
 set(allowed_document  "core;qtglue;document")
 set(allowed_cli       "core;qtglue;document;cli")

@@ -57,7 +57,8 @@ std::optional<ReportItem> SummaryItem(ReportSection section, BirthProfile& p, co
                           string(EasternFamousPeople(p.eastern))};
     case ReportSection::Picture:
     case ReportSection::Biorhythms:
-    case ReportSection::Compatibility: break;
+    case ReportSection::Compatibility:
+    case ReportSection::Natal: break;
     }
     return std::nullopt;
 }
@@ -120,6 +121,10 @@ std::optional<ReportArticle> Article(ReportSection section, BirthProfile& p, con
         if (c.first == nullptr || c.second == nullptr)
             break;
         return CompatibilityArticle(*c.first, *c.second, c.cycles, c.decimalSeparator);
+    case ReportSection::Natal:
+        if (c.natal == nullptr)
+            break;
+        return plain(kNatalHeading, NatalText(*c.natal, c.decimalSeparator));
     case ReportSection::Faults:
     case ReportSection::Rakes:
     case ReportSection::Colours:

@@ -8,6 +8,7 @@
 
 #include "core/compatibility/compatibility.h"
 #include "core/profile/calculation_pass.h"
+#include "core/report/natal_section.h"
 #include "core/report/report_sections.h"
 
 namespace orbilune {
@@ -30,6 +31,8 @@ struct ReportContext {
     // The HTML or text report goes into a Windows-1251 file: the user's own text is fitted to it
     // (see ComposeHtmlReport and ComposeTextReport). Without it the report stays in UTF-8.
     bool toWindows1251 = false;
+    // The birth the "natal" section charts; without it the section is left out.
+    const NatalBirth* natal = nullptr;
 };
 
 // One line of the general information: the label as written ("Знак зодиака: ") and the value.

@@ -16,6 +16,7 @@
 #include "core/numerology/name_number.h"
 #include "core/numerology/pythagoras.h"
 #include "core/report/json_writer.h"
+#include "core/report/natal_section.h"
 
 namespace orbilune {
 namespace {
@@ -254,6 +255,7 @@ void WriteSection(JsonWriter& json, ReportSection section, const ReportArticle* 
     case ReportSection::Compatibility:
         WriteCompatibility(json, *article, *c.first, *c.second, c.cycles, c.decimalSeparator);
         return;
+    case ReportSection::Natal: WriteNatalJson(json, *c.natal, c.decimalSeparator); return;
     case ReportSection::Rakes:
     case ReportSection::Colours:
     case ReportSection::Picture: break;
@@ -267,6 +269,8 @@ void WriteSection(JsonWriter& json, ReportSection section, const ReportArticle* 
 }
 
 }  // namespace
+
+std::string_view SignKey(ZodiacSign sign) { return kSignKeys[Index(sign)]; }
 
 std::string IsoDate(const CivilDate& date)
 {
@@ -299,8 +303,9 @@ std::string ComposeJsonReport(const ReportSelection& s, BirthProfile& p, const R
             continue;
         if (info.section == ReportSection::Picture && extras.pictureFile.empty())
             continue;  // no file beside the report: nothing to name
-        if (info.section == ReportSection::Compatibility && article == nullptr)
-            continue;  // one person only
+        if ((info.section == ReportSection::Compatibility || info.section == ReportSection::Natal) &&
+            article == nullptr)
+            continue;  // one person only, or no birth place to chart
         json.key(info.option).beginObject();
         if (info.section == ReportSection::Picture)
             json.key("file").string(extras.pictureFile);

@@ -25,6 +25,9 @@ struct JsonReportExtras {
 std::string ComposeJsonReport(const ReportSelection& selection, BirthProfile& profile, const ReportContext& context,
                               const JsonReportExtras& extras);
 
+// The stable key of a sign: "aries" … "pisces".
+std::string_view SignKey(ZodiacSign sign);
+
 // The date as ISO 8601 writes it: "1985-03-15".
 std::string IsoDate(const CivilDate& date);
 

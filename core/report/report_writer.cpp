@@ -94,6 +94,16 @@ ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const R
             out += a.heading + ": " + people + "\n\n" + a.text + "\n\n";
             break;
         }
+        case ReportSection::Natal: {  // the heading on a line of its own, the chart's lines under it
+            string text = a.text;
+            if (c.toWindows1251) {  // the place as the user named it, and the minutes' prime
+                Windows1251Fit fit = FitToWindows1251(a.text);
+                text = std::move(fit.text);
+                MergeReplacements(parts.replaced, fit.replaced);
+            }
+            out += a.heading + ":\n" + text + "\n\n";
+            break;
+        }
         default: out += a.heading + ": " + a.text + "\n\n"; break;
         }
     }
@@ -129,6 +139,9 @@ ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const R
         case ReportSection::Compatibility:
             out +=
                 HtmlSection(a.heading, TypedTextAsHtml(a.typed, c.toWindows1251) + "<br><br>" + HtmlLineBreaks(a.text));
+            break;
+        case ReportSection::Natal:  // escaped, with the characters Windows-1251 lacks as references
+            out += HtmlSection(a.heading, HtmlLineBreaks(TypedTextAsHtml(a.text, c.toWindows1251)));
             break;
         default: out += HtmlSection(a.heading, a.notice ? a.text : HtmlLineBreaks(a.text)); break;
         }

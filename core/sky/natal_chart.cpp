@@ -161,6 +161,10 @@ Result<NatalChart> Build(const UniversalTime& moment, const BirthPlace& place, s
     houses.mc = cusps->mc;
     for (BodyPosition& body : chart.bodies) {
         Result<int> house = ephemeris::HouseOf(*cusps, place.latitude, houses.system, body.longitude, body.latitude);
+        // Koch cannot place a body whose own latitude makes it circumpolar there (a far-off
+        // planet at 56° N is enough): it then stands in the house of its point on the ecliptic.
+        if (!house)
+            house = ephemeris::HouseOf(*cusps, place.latitude, houses.system, body.longitude, 0);
         if (!house)
             return Failed{house.reason()};
         body.house = *house;

@@ -54,6 +54,8 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
         return std::pair(a.place.column, a.place.row) < std::pair(b.place.column, b.place.row);
     });
     for (const ReportSectionInfo& section : inDialogOrder) {
+        if (!InDialog(section.place))
+            continue;  // its box stays null, and the dialog never selects it
         auto* check = new QCheckBox(ToQString(section.caption), this);
         SetPixelSize(check, type_scale::kChoice);
         check->setObjectName(ToQString(section.boxName));
@@ -91,8 +93,10 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
 ReportSelection ReportDialog::selection() const
 {
     ReportSelection s;
-    for (const ReportSectionInfo& section : kReportSections)
-        s.set(section.section, m_boxes[static_cast<std::size_t>(section.section)]->isChecked());
+    for (const ReportSectionInfo& section : kReportSections) {
+        const QCheckBox* check = m_boxes[static_cast<std::size_t>(section.section)];
+        s.set(section.section, check != nullptr && check->isChecked());
+    }
     return s;
 }
 
@@ -109,8 +113,10 @@ QString ReportDialog::startFolder() const { return StartFolder(m_lastFolder); }
 void ReportDialog::showEvent(QShowEvent* event)
 {
     m_html->setChecked(true);
-    for (QCheckBox* check : m_boxes)
-        check->setChecked(false);
+    for (QCheckBox* check : m_boxes) {
+        if (check != nullptr)
+            check->setChecked(false);
+    }
     // Compatibility needs two people, chosen through "Совместимость..." in the window.
     const bool paired = m_source.comparedPair && m_source.comparedPair().has_value();
     m_boxes[static_cast<std::size_t>(ReportSection::Compatibility)]->setEnabled(paired);
@@ -126,8 +132,10 @@ void ReportDialog::openForPrinting(QMainWindow* owner)
 
 void ReportDialog::checkAllSections()
 {
-    for (QCheckBox* check : m_boxes)
-        check->setChecked(check->isEnabled());
+    for (QCheckBox* check : m_boxes) {
+        if (check != nullptr)
+            check->setChecked(check->isEnabled());
+    }
 }
 
 std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)

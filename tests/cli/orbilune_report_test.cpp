@@ -139,8 +139,8 @@ TEST_F(OrbiluneReport, EverySectionNameSelectsItsSection)
 {
     BirthProfile profile = RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("", ""), {12, 12, 2026}, ".").profile;
     for (const ReportSectionInfo& section : kReportSections) {
-        if (section.section == ReportSection::Compatibility)
-            continue;  // it needs a second person: CompatibilityWithAPartner
+        if (section.section == ReportSection::Compatibility || section.section == ReportSection::Natal)
+            continue;  // a second person or a birth place: their own tests
         const Outcome run = report({"--birth",
                                     "15.3.1985",
                                     "--format",

@@ -123,7 +123,8 @@ TEST(ReportJson, SectionsPresentAndAbsent)
     EXPECT_FALSE(Has(single, "\"picture\""));
     EXPECT_FALSE(Has(single, "\"compatibility\""));
     for (const ReportSectionInfo& info : kReportSections) {
-        if (info.section != ReportSection::Picture && info.section != ReportSection::Compatibility) {
+        if (info.section != ReportSection::Picture && info.section != ReportSection::Compatibility &&
+            info.section != ReportSection::Natal) {
             EXPECT_TRUE(Has(single, "\n    " + JsonQuoted(info.option) + ": {\n")) << info.option;
         }
     }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -258,6 +259,26 @@ TEST(NatalChart, ClockChangesAndPolarNotes)
         EXPECT_EQ(NoteLines(*polar),
                   (std::vector<std::string>{"За полярным кругом дома по системе " + name +
                                             " не строятся: взяты равные дома от Асцендента."}));
+    }
+}
+
+// Koch houses at 56° N: a body whose own latitude makes it circumpolar there (Pluto, 16° off the
+// ecliptic in 1985) still gets a house, the one of its point on the ecliptic, between the cusps.
+TEST(NatalChart, KochPlacesEveryBodyAtMoscowLatitude)
+{
+    const BirthMoment moscow{{15, 3, 1985}, ClockTime{14, 30}, {55.7522, 37.6156, "Europe/Moscow", std::nullopt}};
+    Result<NatalChart> chart = CalculateChart(moscow, HouseSystem::Koch);
+    ASSERT_TRUE(chart) << chart.reason();
+    ASSERT_TRUE(chart->houses);
+    EXPECT_FALSE(chart->houses->equalInstead);
+    for (const BodyPosition& body : chart->bodies) {
+        ASSERT_GE(body.house, 1);
+        ASSERT_LE(body.house, 12);
+        // The cusp of its house lies at or before it, the next cusp after it (along the zodiac).
+        const double from = chart->houses->cusps[static_cast<std::size_t>(body.house - 1)];
+        const double to = chart->houses->cusps[static_cast<std::size_t>(body.house % 12)];
+        const double span = std::fmod(to - from + 360, 360);
+        EXPECT_LE(std::fmod(body.longitude - from + 360, 360), span) << static_cast<int>(body.body);
     }
 }
 
