@@ -14,12 +14,17 @@ Korean dog breed, gastronomic and professions horoscopes, the meaning of the\n\
 name, name number, Kabbalah sum, Pythagoras square and biorhythms. Any set of\n\
 readings becomes a report in HTML, text or PDF, or goes to the printer. A book\n\
 of people (SQLite, with CSV import and export) remembers whom you look at, and\n\
-two people can be compared. The package holds the window program orbilune and\n\
-the command-line report orbilune-report.")
+two people can be compared. The command-line report also computes the natal\n\
+chart (planets, houses and aspects) for a birth time and a place from its\n\
+built-in atlas, and writes any report as JSON. The package holds the window\n\
+program orbilune and the command-line report orbilune-report.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orbilune.example.org)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)           # orbilune_3.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)            # the libraries' packages, worked out by dpkg-shlibdeps
+# The astronomical library is loaded on the first chart rather than linked, so dpkg-shlibdeps
+# cannot see it: its package is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libswe2.0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")  # Qt's own words in Russian
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

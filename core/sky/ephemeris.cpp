@@ -1,5 +1,6 @@
 #include "core/sky/ephemeris.h"
 
+#include <dlfcn.h>
 #include <swephexp.h>
 
 #include <cmath>
@@ -10,31 +11,77 @@ namespace orbilune::ephemeris {
 
 namespace {
 
-// The library and the one lock over it. It is opened (its path set, which also resets its state)
-// under the lock on first use, and closed, releasing what it holds, when the program ends.
+// The library's functions this module calls.
+struct Calls {
+    decltype(&swe_close) close = nullptr;
+    decltype(&swe_set_ephe_path) setEphePath = nullptr;
+    decltype(&swe_utc_to_jd) utcToJd = nullptr;
+    decltype(&swe_calc_ut) calcUt = nullptr;
+    decltype(&swe_houses_ex2) housesEx2 = nullptr;
+    decltype(&swe_house_pos) housePos = nullptr;
+};
+
+// A call into the library: the lock held for its length, and the functions.
+struct Session {
+    std::unique_lock<std::mutex> guard;
+    const Calls* calls;
+};
+
+// The library and the one lock over it. The library is loaded on the first chart, not at start:
+// the window and most reports never need it, and a program that does not load it starts sooner
+// and holds less. Loaded, its path is set (which also resets its state) under the lock; it is
+// closed, releasing what it holds, when the program ends.
 class Library {
 public:
     ~Library()
     {
         const std::lock_guard guard(m_lock);
-        if (m_open)
-            swe_close();
+        if (m_loaded)
+            m_calls.close();
     }
 
-    std::unique_lock<std::mutex> Use()
+    Result<Session> Use()
     {
         std::unique_lock guard(m_lock);
-        if (!m_open) {
-            // No folder of data files: the analytical ephemeris needs none.
-            swe_set_ephe_path(nullptr);
-            m_open = true;
-        }
-        return guard;
+        if (!m_loaded && !Load())
+            return Failed{"Натальная карта недоступна: не загружается библиотека эфемерид " ORBILUNE_SWE_SONAME
+                          " (пакет Debian libswe2.0)."};
+        return Session{std::move(guard), &m_calls};
     }
 
 private:
+    bool Load()
+    {
+        // Tried once per call until it succeeds; the handle is kept for the life of the program.
+        void* handle = ::dlopen(ORBILUNE_SWE_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr)
+            return false;
+        Calls calls;
+        const bool found =
+            Bind(handle, "swe_close", calls.close) && Bind(handle, "swe_set_ephe_path", calls.setEphePath) &&
+            Bind(handle, "swe_utc_to_jd", calls.utcToJd) && Bind(handle, "swe_calc_ut", calls.calcUt) &&
+            Bind(handle, "swe_houses_ex2", calls.housesEx2) && Bind(handle, "swe_house_pos", calls.housePos);
+        if (!found) {
+            ::dlclose(handle);
+            return false;
+        }
+        m_calls = calls;
+        // No folder of data files: the analytical ephemeris needs none.
+        m_calls.setEphePath(nullptr);
+        m_loaded = true;
+        return true;
+    }
+
+    template <typename Function>
+    static bool Bind(void* handle, const char* name, Function& function)
+    {
+        function = reinterpret_cast<Function>(::dlsym(handle, name));
+        return function != nullptr;
+    }
+
     std::mutex m_lock;
-    bool m_open = false;
+    Calls m_calls;
+    bool m_loaded = false;
 };
 
 Library& TheLibrary()
@@ -77,8 +124,10 @@ Result<double> JulianDayUt(int year, int month, int day, int hours, int minutes,
 {
     double days[2] = {0, 0};
     char message[AS_MAXCH] = "";
-    const auto guard = TheLibrary().Use();
-    if (swe_utc_to_jd(year, month, day, hours, minutes, seconds, SE_GREG_CAL, days, message) == ERR)
+    const Result<Session> library = TheLibrary().Use();
+    if (!library)
+        return Failed{library.reason()};
+    if (library->calls->utcToJd(year, month, day, hours, minutes, seconds, SE_GREG_CAL, days, message) == ERR)
         return LibraryFailed("юлианский день", message);
     return days[1];
 }
@@ -87,8 +136,10 @@ Result<Position> BodyAt(double julianDayUt, Body body)
 {
     double values[6] = {0, 0, 0, 0, 0, 0};
     char message[AS_MAXCH] = "";
-    const auto guard = TheLibrary().Use();
-    const int32 flags = swe_calc_ut(julianDayUt, LibraryNumber(body), kPositionFlags, values, message);
+    const Result<Session> library = TheLibrary().Use();
+    if (!library)
+        return Failed{library.reason()};
+    const int32 flags = library->calls->calcUt(julianDayUt, LibraryNumber(body), kPositionFlags, values, message);
     // The library may fall back to another ephemeris than the one asked for; that is a failure
     // here, as the positions must not depend on what files it finds.
     if (flags == ERR || (flags & SEFLG_MOSEPH) == 0)
@@ -102,13 +153,15 @@ Result<Houses> HousesAt(double julianDayUt, double latitude, double longitude, H
     double angles[10] = {};
     double nutation[6] = {};
     char message[AS_MAXCH] = "";
-    const auto guard = TheLibrary().Use();
-    if (swe_houses_ex2(
+    const Result<Session> library = TheLibrary().Use();
+    if (!library)
+        return Failed{library.reason()};
+    if (library->calls->housesEx2(
             julianDayUt, 0, latitude, longitude, static_cast<int>(system), cusps, angles, nullptr, nullptr, message) ==
         ERR)
         return LibraryFailed("дома", message);
     // The true obliquity, which the house position of a body needs.
-    if (swe_calc_ut(julianDayUt, SE_ECL_NUT, SEFLG_MOSEPH, nutation, message) == ERR)
+    if (library->calls->calcUt(julianDayUt, SE_ECL_NUT, SEFLG_MOSEPH, nutation, message) == ERR)
         return LibraryFailed("наклон эклиптики", message);
     Houses houses;
     for (int house = 0; house < 12; ++house)
@@ -125,9 +178,11 @@ Result<int> HouseOf(const Houses& houses, double latitude, HouseSystem system, d
 {
     double body[2] = {bodyLongitude, bodyLatitude};
     char message[AS_MAXCH] = "";
-    const auto guard = TheLibrary().Use();
+    const Result<Session> library = TheLibrary().Use();
+    if (!library)
+        return Failed{library.reason()};
     const double position =
-        swe_house_pos(houses.armc, latitude, houses.obliquity, static_cast<int>(system), body, message);
+        library->calls->housePos(houses.armc, latitude, houses.obliquity, static_cast<int>(system), body, message);
     const int house = static_cast<int>(std::floor(position));
     if (message[0] != '\0' || house < 1 || house > 12)
         return LibraryFailed("дом светила", message);

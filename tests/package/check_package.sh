@@ -25,7 +25,7 @@ man -l "$root/usr/share/man/man1/orbilune-report.1.gz" > /dev/null 2>&1 || fail 
 
 # The dependencies are worked out from the libraries the programs use.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6core6 libc6; do
+for library in libqt6widgets6 libqt6core6 libc6 libswe2.0 libsqlite3-0; do
     grep -q "$library" <<< "$depends" || fail "Depends lacks $library: $depends"
 done
 
@@ -36,4 +36,7 @@ LD_LIBRARY_PATH= "$root/usr/bin/orbilune-report" --birth 15.03.1985 --name Ив�
     --today 12.12.2026 --output "$out/report.html"
 grep -q "Pisces.jpg" <(iconv -f cp1251 -t utf-8 "$out/report.html") || fail "the report names no picture"
 [ -s "$out/Pisces.jpg" ] || fail "the picture was not written beside the report"
+# The natal chart loads the astronomical library, which the package depends on by name.
+LD_LIBRARY_PATH= "$root/usr/bin/orbilune-report" --birth 15.03.1985 --birth-time 14:30 --place Москва \
+    --sections natal --format text | grep -q "Солнце: 24°49′ Рыбы, дом 9" || fail "the natal chart is not written"
 echo "check_package: $(basename "$deb") holds, validates and runs"
