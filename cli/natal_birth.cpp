@@ -85,6 +85,9 @@ Result<std::optional<NatalBirth>> SettleNatalBirth(const ReportRequest& request,
     }
     if (request.utcOffsetMinutes)
         natal.place.offsetMinutes = request.utcOffsetMinutes;
+    // Local mean time: four minutes a degree of longitude, as clocks ran before standard zones.
+    if (request.localMeanTime)
+        natal.place.offsetMinutes = LocalMeanTimeOffsetMinutes(natal.place.longitude);
 
     if (natal.time) {
         const Result<LocalTimeReading> reading = ToUniversalTime(birth, *natal.time, natal.place);

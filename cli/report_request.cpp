@@ -163,7 +163,11 @@ Result<> ApplyNatal(const std::string& option, const std::string& value, ReportR
         if (value.empty())
             return Failed{"пустое имя часового пояса в --zone"};
         request.zone = value;
+    } else if (option == "--utc-offset" && value == "lmt") {
+        request.localMeanTime = true;
+        request.utcOffsetMinutes.reset();
     } else if (option == "--utc-offset") {
+        request.localMeanTime = false;
         request.utcOffsetMinutes = UtcOffset(value);
         if (!request.utcOffsetMinutes)
             return Failed{"смещение от UT пишется как ±ЧЧ:ММ, не больше " +
@@ -275,14 +279,14 @@ Result<> CheckPlace(const ReportRequest& request)
         return Failed{"место задается либо через --place, либо через --latitude и --longitude, но не так и так"};
     if (request.latitude.has_value() != request.longitude.has_value())
         return Failed{"координаты задаются парой: и --latitude, и --longitude"};
-    if (request.latitude && !request.zone && !request.utcOffsetMinutes)
+    if (request.latitude && !request.zone && !request.utcOffsetMinutes && !request.localMeanTime)
         return Failed{"для координат нужен часовой пояс (--zone, например Europe/Moscow) или смещение от UT "
                       "(--utc-offset ±ЧЧ:ММ)"};
     if (request.person || request.placeGiven())
         return {};
     if (request.natalNamed)
         return Failed{"для раздела natal нужно место рождения: --place \"Город\" или --latitude и --longitude"};
-    if (request.birthTime || request.zone || request.utcOffsetMinutes)
+    if (request.birthTime || request.zone || request.utcOffsetMinutes || request.localMeanTime)
         return Failed{"время рождения, часовой пояс и смещение нужны только натальной карте, а для нее нужно "
                       "место рождения: --place \"Город\" или --latitude и --longitude"};
     return {};
@@ -377,8 +381,9 @@ std::string ReportUsage()
            "              с ними нужен --zone или --utc-offset\n"
            "  --zone      часовой пояс IANA (Europe/Moscow): его история переводов часов\n"
            "              берется из системной базы поясов\n"
-           "  --utc-offset  смещение от UT вместо пояса (+03:00, -05:30), в том числе\n"
-           "              местное среднее время; так же выбирается одно из двух чтений\n"
+           "  --utc-offset  смещение от UT вместо пояса (+03:00, -05:30); lmt — местное\n"
+           "              среднее время по долготе места (для старых дат); так же\n"
+           "              выбирается одно из двух чтений\n"
            "              часа, который был дважды (по умолчанию берется первое), или\n"
            "              одно из двух чтений времени, которого не было\n"
            "  --houses    система домов: placidus (по умолчанию), koch, equal, whole\n"

@@ -54,6 +54,7 @@ struct ReportRequest {
     std::optional<double> longitude;
     std::optional<std::string> zone;  // never empty; checked against the system's zones later
     std::optional<int> utcOffsetMinutes;
+    bool localMeanTime = false;  // "--utc-offset lmt": the offset of the place's longitude
     HouseSystem houses = HouseSystem::Placidus;
     // Natal was named in --sections rather than taken with "all"; then a place must be known.
     bool natalNamed = false;
