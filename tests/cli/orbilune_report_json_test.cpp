@@ -4,19 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_json.h"
-#include "tests/support/pdf_tools.h"
+#include "tests/cli/report_program.h"
 
 namespace orbilune {
 namespace {
 
 using testing::ProgramRun;
+using testing::ReadWhole;
 using testing::RunProgram;
 
 // Reads the JSON file strictly (no NaN or Infinity, no key twice), checks that every key at every
@@ -47,35 +46,13 @@ if 'biorhythms' in s: print(s['biorhythms']['cycles'], len(s['biorhythms']['rows
 if 'compatibility' in s: print(s['compatibility']['second']['name'], s['compatibility']['second']['birth'])
 )";
 
-std::string Read(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-class OrbiluneReportJson : public ::testing::Test {
+class OrbiluneReportJson : public testing::ReportProgramTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orbilune-json-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    // The program in the C locale (a decimal point) with its data folder in the test's own.
+    // Every run asks for JSON.
     ProgramRun report(std::vector<std::string> arguments) const
     {
         arguments.insert(arguments.begin(), {"--format", "json"});
-        return RunProgram(ORBILUNE_REPORT_PROGRAM,
-                          arguments,
-                          m_folder,
-                          {"LC_ALL=C.UTF-8", "LANG=C.UTF-8", "XDG_DATA_HOME=" + (m_folder / "data").string()});
+        return ReportProgramTest::report(arguments);
     }
     // What the checker says of a JSON file; its complaint, when it refuses the file.
     std::string check(const std::filesystem::path& path) const
@@ -83,8 +60,6 @@ protected:
         const ProgramRun run = RunProgram("/usr/bin/python3", {"-c", kChecker, path.string()}, m_folder);
         return run.status == 0 ? run.out : "refused: " + run.err;
     }
-
-    std::filesystem::path m_folder;
 };
 
 constexpr const char* kSingle = "zodiac,druid,eastern,egyptian,name,professions,zoroastrian,korean,gastronomic,"
@@ -166,7 +141,7 @@ TEST_F(OrbiluneReportJson, StandardOutputAndFile)
     const ProgramRun file = report(toFile);
     ASSERT_EQ(file.status, 0) << file.err;
     EXPECT_EQ(file.out, "");
-    const std::string written = Read(m_folder / "отчет.json");  // UTF-8, not Windows-1251
+    const std::string written = ReadWhole(m_folder / "отчет.json");  // UTF-8, not Windows-1251
     EXPECT_NE(written.find("\"name\": \"Иван\""), std::string::npos);
     EXPECT_NE(written.find("\"picture\": {\n      \"file\": \"Pisces.jpg\"\n    },"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "Pisces.jpg"));
@@ -186,7 +161,7 @@ TEST_F(OrbiluneReportJson, FileErrorsExitWithOne)
     std::ofstream(m_folder / "папка.json" / "внутри") << "old";
     const ProgramRun folder = report({"--birth", "1.1.2000", "--output", "папка.json"});
     EXPECT_EQ(folder.status, 1);
-    EXPECT_EQ(Read(m_folder / "папка.json" / "внутри"), "old");
+    EXPECT_EQ(ReadWhole(m_folder / "папка.json" / "внутри"), "old");
 }
 
 }  // namespace

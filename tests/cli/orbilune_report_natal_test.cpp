@@ -7,90 +7,34 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/report_request.h"
 #include "core/base/windows1251.h"
 #include "core/people/people_store.h"
+#include "tests/cli/report_program.h"
 
 namespace orbilune {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::ProgramRun;
+using testing::ReadWhole;
 
-std::string Read(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-// The program in a fresh folder of its own (its people book under data/), in the C locale, with no
-// shell between.
-class NatalReport : public ::testing::Test {
+// The program in a fresh folder of its own (its people book under data/).
+class NatalReport : public testing::ReportProgramTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orbilune-natal-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    Outcome report(const std::vector<std::string>& arguments) const
-    {
-        const std::filesystem::path outFile = m_folder / "stdout.txt";
-        const std::filesystem::path errFile = m_folder / "stderr.txt";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(m_folder.c_str()) != 0)
-                ::_exit(127);
-            std::vector<char*> argv{const_cast<char*>(ORBILUNE_REPORT_PROGRAM)};
-            for (const std::string& argument : arguments)
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            ::setenv("LC_ALL", "C.UTF-8", 1);
-            ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
-            ::execv(ORBILUNE_REPORT_PROGRAM, argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(outFile), Read(errFile)};
-    }
-
     // The natal section of the 1985 Moscow birth, with more arguments.
-    Outcome moscow(std::vector<std::string> more) const
+    ProgramRun moscow(std::vector<std::string> more) const
     {
         std::vector<std::string> arguments = {
             "--birth", "15.03.1985", "--birth-time", "14:30", "--format", "text", "--sections", "natal"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return report(arguments);
     }
-
-    std::filesystem::path m_folder;
 };
 
 QJsonValue At(const QJsonObject& object, const char* key) { return object.value(QLatin1String(key)); }
@@ -105,7 +49,7 @@ std::string ChartPart(const std::string& text) { return text.substr(std::min(tex
 
 TEST_F(NatalReport, TheMoscowBirthOf1985LineByLine)
 {
-    const Outcome run = moscow({"--place", "Москва"});
+    const ProgramRun run = moscow({"--place", "Москва"});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* line : {"Натальная карта:",
                              "Местное время: 15.03.1985 14:30",
@@ -127,17 +71,17 @@ TEST_F(NatalReport, TheMoscowBirthOf1985LineByLine)
     // The same place by its coordinates and zone, and by an offset that agrees with the zone: the
     // same sky. An offset an hour less is an hour later in UT: the Sun three minutes on, into house 8.
     const std::string coordinates[] = {"--latitude", "55.7522", "--longitude", "37.6156"};
-    const Outcome byZone =
+    const ProgramRun byZone =
         moscow({coordinates[0], coordinates[1], coordinates[2], coordinates[3], "--zone", "Europe/Moscow"});
     ASSERT_EQ(byZone.status, 0) << byZone.err;
     EXPECT_EQ(ChartPart(byZone.out), ChartPart(run.out));
     EXPECT_TRUE(HasLine(byZone.out, "Место: 55.7522° с. ш., 37.6156° в. д.")) << byZone.out;
-    const Outcome byOffset =
+    const ProgramRun byOffset =
         moscow({coordinates[0], coordinates[1], coordinates[2], coordinates[3], "--utc-offset", "+03:00"});
     ASSERT_EQ(byOffset.status, 0) << byOffset.err;
     EXPECT_EQ(ChartPart(byOffset.out), ChartPart(run.out));
     EXPECT_TRUE(HasLine(byOffset.out, "Смещение от UT: UTC+3 (задано вручную)")) << byOffset.out;
-    const Outcome hourLater = moscow({"--place", "Москва", "--utc-offset", "+02:00"});
+    const ProgramRun hourLater = moscow({"--place", "Москва", "--utc-offset", "+02:00"});
     ASSERT_EQ(hourLater.status, 0) << hourLater.err;
     EXPECT_TRUE(HasLine(hourLater.out, "Солнце: 24°52′ Рыбы, дом 8")) << hourLater.out;
     EXPECT_TRUE(HasLine(hourLater.out, "Смещение от UT: UTC+2 (задано вручную)"));
@@ -147,23 +91,23 @@ TEST_F(NatalReport, TheMoscowBirthOf1985LineByLine)
 // minutes' prime, which that encoding lacks, becomes an apostrophe, and the user is told.
 TEST_F(NatalReport, TheTextFileCarriesTheLinesInWindows1251)
 {
-    const Outcome run = moscow({"--place", "Москва", "--output", "natal.txt"});
+    const ProgramRun run = moscow({"--place", "Москва", "--output", "natal.txt"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("′"), std::string::npos) << run.err;
-    const std::string bytes = Read(m_folder / "natal.txt");
+    const std::string bytes = ReadWhole(m_folder / "natal.txt");
     EXPECT_NE(bytes.find(EncodeWindows1251("Солнце: 24°49' Рыбы, дом 9\n").bytes), std::string::npos);
     EXPECT_NE(bytes.find(EncodeWindows1251("Венера – Марс: соединение, орбис 7°57', расходящийся\n").bytes),
               std::string::npos);
 
     // The HTML file names the prime by its number, so the page shows it.
     ASSERT_EQ(moscow({"--place", "Москва", "--format", "html", "--output", "natal.html"}).status, 0);
-    const std::string html = Read(m_folder / "natal.html");
+    const std::string html = ReadWhole(m_folder / "natal.html");
     EXPECT_NE(html.find(EncodeWindows1251("Солнце: 24°49&#8242; Рыбы, дом 9<br>").bytes), std::string::npos);
 }
 
 TEST_F(NatalReport, PlacesAndClocksThatCannotBeSettledExitWithTwo)
 {
-    const Outcome several = moscow({"--place", "Киров"});
+    const ProgramRun several = moscow({"--place", "Киров"});
     EXPECT_EQ(several.status, 2);
     EXPECT_TRUE(several.out.empty());
     EXPECT_NE(several.err.find("\n  Киров, Кировская область, Россия\n"), std::string::npos) << several.err;
@@ -186,7 +130,7 @@ TEST_F(NatalReport, PlacesAndClocksThatCannotBeSettledExitWithTwo)
         {{}, "для раздела natal нужно место рождения"},
     };
     for (const Case& c : refused) {
-        const Outcome run = moscow(c.arguments);
+        const ProgramRun run = moscow(c.arguments);
         EXPECT_EQ(run.status, 2) << ::testing::PrintToString(c.arguments);
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -194,7 +138,7 @@ TEST_F(NatalReport, PlacesAndClocksThatCannotBeSettledExitWithTwo)
 
     // Moscow put its clocks forward at 02:00 on 31 March 1985: 02:30 never was. Both readings are
     // named with the option that takes each, and either one then gives a chart.
-    const Outcome skipped =
+    const ProgramRun skipped =
         report({"--birth", "31.03.1985", "--birth-time", "02:30", "--place", "Москва", "--sections", "natal"});
     EXPECT_EQ(skipped.status, 2);
     EXPECT_NE(skipped.err.find("--utc-offset +03:00 или --utc-offset +04:00"), std::string::npos) << skipped.err;
@@ -212,16 +156,16 @@ TEST_F(NatalReport, PlacesAndClocksThatCannotBeSettledExitWithTwo)
               0);
 
     // And back at 03:00 on 29 September: 02:30 came twice. The earlier is taken, the user is told.
-    const Outcome repeated = report({"--birth",
-                                     "29.09.1985",
-                                     "--birth-time",
-                                     "02:30",
-                                     "--place",
-                                     "Москва",
-                                     "--format",
-                                     "text",
-                                     "--sections",
-                                     "natal"});
+    const ProgramRun repeated = report({"--birth",
+                                        "29.09.1985",
+                                        "--birth-time",
+                                        "02:30",
+                                        "--place",
+                                        "Москва",
+                                        "--format",
+                                        "text",
+                                        "--sections",
+                                        "natal"});
     EXPECT_EQ(repeated.status, 0) << repeated.err;
     EXPECT_NE(repeated.err.find("--utc-offset +03:00"), std::string::npos) << repeated.err;
     EXPECT_TRUE(HasLine(repeated.out, "Смещение от UT: UTC+4 (часовой пояс Europe/Moscow)")) << repeated.out;
@@ -231,10 +175,10 @@ TEST_F(NatalReport, PlacesAndClocksThatCannotBeSettledExitWithTwo)
 // charted for noon with no houses.
 TEST_F(NatalReport, AllTakesTheChartOnlyWithAPlace)
 {
-    const Outcome without = report({"--birth", "15.03.1985", "--format", "text", "--today", "12.12.2026"});
+    const ProgramRun without = report({"--birth", "15.03.1985", "--format", "text", "--today", "12.12.2026"});
     ASSERT_EQ(without.status, 0);
     EXPECT_EQ(without.out.find("Натальная карта"), std::string::npos);
-    const Outcome noon = report({"--birth", "15.03.1985", "--place", "Москва", "--format", "text"});
+    const ProgramRun noon = report({"--birth", "15.03.1985", "--place", "Москва", "--format", "text"});
     ASSERT_EQ(noon.status, 0) << noon.err;
     EXPECT_TRUE(HasLine(noon.out, "Местное время: 15.03.1985 12:00 (время рождения не указано)")) << noon.out;
     const std::string chart = noon.out.substr(noon.out.find("Натальная карта:"));
@@ -247,37 +191,37 @@ TEST_F(NatalReport, AllTakesTheChartOnlyWithAPlace)
 TEST_F(NatalReport, ThePersonOfTheBookBringsTimeAndPlace)
 {
     {
-        PeopleStore book((m_folder / "data" / "Kestrow" / "Orbilune" / "people.db").string());
+        PeopleStore people(book().string());
         Person ivan{0, {15, 3, 1985}, "Иван", "Петров", {}, 0};
         ivan.birthTime = ClockTime{14, 30};
         ivan.birthPlace = PersonPlace{"Москва", {55.7522, 37.6156, "Europe/Moscow", std::nullopt}};
-        ASSERT_EQ(book.add(ivan)->status, AddStatus::Added);
-        ASSERT_EQ(book.add(Person{0, {2, 2, 1992}, "Анна", "Сидорова", {}, 0})->status, AddStatus::Added);
+        ASSERT_EQ(people.add(ivan)->status, AddStatus::Added);
+        ASSERT_EQ(people.add(Person{0, {2, 2, 1992}, "Анна", "Сидорова", {}, 0})->status, AddStatus::Added);
     }
-    const Outcome ivan = report({"--person", "Иван Петров", "--format", "text", "--sections", "natal"});
+    const ProgramRun ivan = report({"--person", "Иван Петров", "--format", "text", "--sections", "natal"});
     ASSERT_EQ(ivan.status, 0) << ivan.err;
     EXPECT_TRUE(HasLine(ivan.out, "Венера: 22°14′ Овен (R), дом 9")) << ivan.out;
     // The options stand over what the book holds.
-    const Outcome koch = report({"--person",
-                                 "Иван Петров",
-                                 "--birth-time",
-                                 "14:30",
-                                 "--houses",
-                                 "koch",
-                                 "--format",
-                                 "text",
-                                 "--sections",
-                                 "natal"});
+    const ProgramRun koch = report({"--person",
+                                    "Иван Петров",
+                                    "--birth-time",
+                                    "14:30",
+                                    "--houses",
+                                    "koch",
+                                    "--format",
+                                    "text",
+                                    "--sections",
+                                    "natal"});
     ASSERT_EQ(koch.status, 0) << koch.err;
     EXPECT_TRUE(HasLine(koch.out, "Система домов: Кох")) << koch.out;
-    const Outcome anna = report({"--person", "Анна Сидорова", "--sections", "natal"});
+    const ProgramRun anna = report({"--person", "Анна Сидорова", "--sections", "natal"});
     EXPECT_EQ(anna.status, 2);
     EXPECT_NE(anna.err.find("нужно место рождения"), std::string::npos) << anna.err;
 }
 
 TEST_F(NatalReport, TheJsonCarriesTheFiguresInDecimalDegrees)
 {
-    const Outcome run = moscow({"--place", "Москва", "--format", "json"});
+    const ProgramRun run = moscow({"--place", "Москва", "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);

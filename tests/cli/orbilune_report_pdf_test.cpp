@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,7 +9,7 @@
 
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_content.h"
-#include "tests/support/pdf_tools.h"
+#include "tests/cli/report_program.h"
 
 namespace orbilune {
 namespace {
@@ -20,30 +18,10 @@ using testing::Compact;
 using testing::FirstPieceOutOfOrder;
 using testing::ProgramRun;
 using testing::RunProgram;
+using testing::RunReport;
 
-class PdfReport : public ::testing::Test {
+class PdfReport : public testing::ReportProgramTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orbilune-pdf-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    // In the C locale, as the other command-line tests, so that percents have a point.
-    ProgramRun report(const std::vector<std::string>& arguments, const std::string& program = ORBILUNE_REPORT_PROGRAM,
-                      const std::vector<std::string>& environment = {}) const
-    {
-        std::vector<std::string> variables{"LC_ALL=C.UTF-8", "LANG=C.UTF-8"};
-        variables.insert(variables.end(), environment.begin(), environment.end());
-        return RunProgram(program, arguments, m_folder, variables);
-    }
-
     static ReportContent Expected(const ReportSelection& selection, const CivilDate& birth, const std::string& name,
                                   const std::string& surname)
     {
@@ -51,8 +29,6 @@ protected:
             RunCalculationPass({}, birth, PassNames::Plain(name, surname), {12, 12, 2026}, ".").profile;
         return ComposeReportContent(ReportFormat::Pdf, selection, profile, {name, surname, {12, 12, 2026}, "."});
     }
-
-    std::filesystem::path m_folder;
 };
 
 // Every page ends with its number; the text of the pages without those footers, in order.
@@ -231,32 +207,33 @@ TEST_F(PdfReport, FileErrorsKeepTheOldFile)
 TEST_F(PdfReport, QtLoadsOnlyWhenNeeded)
 {
     const std::vector<std::string> html = {"--birth", "1.1.2000", "--sections", "zodiac,biorhythms"};
-    const ProgramRun plain = report(html, ORBILUNE_REPORT_PROGRAM, {"LD_DEBUG=files"});
+    const ProgramRun plain = report(html, {"LD_DEBUG=files"});
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(plain.err.find("libQt6"), std::string::npos);
     EXPECT_NE(plain.out.find("Физический: "), std::string::npos);
 
     // Serbian in Latin letters: a modifier, so Qt Core is asked, and gives its comma.
-    const ProgramRun latin = report(html, ORBILUNE_REPORT_PROGRAM, {"LC_ALL=sr_RS@latin", "LD_DEBUG=files"});
+    const ProgramRun latin = report(html, {"LC_ALL=sr_RS@latin", "LD_DEBUG=files"});
     ASSERT_EQ(latin.status, 0);
     EXPECT_NE(latin.err.find("libQt6Core"), std::string::npos);
     EXPECT_EQ(latin.err.find("libQt6Gui"), std::string::npos);
     const std::string percent = latin.out.substr(latin.out.find("Физический: ") + std::string("Физический: ").size());
     EXPECT_EQ(percent.substr(percent.find_first_not_of("0123456789"), 1), ",") << percent.substr(0, 20);
 
-    const ProgramRun pdfLoads = report(
-        {"--birth", "1.1.2000", "--format", "pdf", "--output", "r.pdf"}, ORBILUNE_REPORT_PROGRAM, {"LD_DEBUG=files"});
+    const ProgramRun pdfLoads =
+        report({"--birth", "1.1.2000", "--format", "pdf", "--output", "r.pdf"}, {"LD_DEBUG=files"});
     ASSERT_EQ(pdfLoads.status, 0);
     EXPECT_NE(pdfLoads.err.find("libQt6Gui"), std::string::npos);
 
     const std::filesystem::path alone = m_folder / "orbilune-report";
     std::filesystem::copy_file(ORBILUNE_REPORT_PROGRAM, alone);
-    EXPECT_EQ(report(html, alone).status, 0);
-    const ProgramRun pdf = report({"--birth", "1.1.2000", "--format", "pdf", "--output", "r2.pdf"}, alone);
+    EXPECT_EQ(RunReport(html, m_folder, {}, alone).status, 0);
+    const ProgramRun pdf =
+        RunReport({"--birth", "1.1.2000", "--format", "pdf", "--output", "r2.pdf"}, m_folder, {}, alone);
     EXPECT_EQ(pdf.status, 1);
     EXPECT_NE(pdf.err.find("orbilune-report-pdf.so"), std::string::npos) << pdf.err;
     EXPECT_FALSE(std::filesystem::exists(m_folder / "r2.pdf"));
-    const ProgramRun unusual = report(html, alone, {"LC_ALL=sr_RS@latin"});
+    const ProgramRun unusual = RunReport(html, m_folder, {"LC_ALL=sr_RS@latin"}, alone);
     EXPECT_EQ(unusual.status, 1);
     EXPECT_NE(unusual.err.find("orbilune-report-locale.so"), std::string::npos) << unusual.err;
 }

@@ -2,16 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,51 +18,13 @@
 #include "core/people/people_store.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_writer.h"
+#include "tests/cli/report_program.h"
 
 namespace orbilune {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Read(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-// Runs the program with the arguments in `folder`, in the C locale (so that the decimal
-// separator is a point), with no shell between: every argument reaches it as it is. Its data
-// folder (where the people book lives) is `folder`/data.
-Outcome Report(const std::vector<std::string>& arguments, const std::filesystem::path& folder)
-{
-    const std::filesystem::path outFile = folder / "stdout.txt";
-    const std::filesystem::path errFile = folder / "stderr.txt";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(folder.c_str()) != 0)
-            ::_exit(127);
-        std::vector<char*> argv{const_cast<char*>(ORBILUNE_REPORT_PROGRAM)};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::setenv("LC_ALL", "C.UTF-8", 1);
-        ::setenv("LANG", "C.UTF-8", 1);
-        ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-        ::execv(ORBILUNE_REPORT_PROGRAM, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(outFile), Read(errFile)};
-}
+using testing::ProgramRun;
+using testing::ReadWhole;
 
 // The names in a folder, sorted.
 std::vector<std::string> FilesIn(const std::filesystem::path& folder)
@@ -84,25 +41,7 @@ Person P(CivilDate birth, std::string name, std::string surname, std::string not
     return {0, birth, std::move(name), std::move(surname), std::move(note), 0};
 }
 
-// Each test runs in a fresh folder of its own under the system's temporary folder.
-class OrbiluneReport : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orbilune-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    Outcome report(const std::vector<std::string>& arguments) const { return Report(arguments, m_folder); }
-    std::filesystem::path book() const { return m_folder / "data" / "Kestrow" / "Orbilune" / "people.db"; }
-
-    std::filesystem::path m_folder;
-};
+using OrbiluneReport = testing::ReportProgramTest;
 
 // Every refusal and its reason: report_request_test.cpp. Here a few of each kind, as the user meets
 // them: exit status 2, nothing on the standard output, one line with the way to the help.
@@ -117,16 +56,16 @@ TEST_F(OrbiluneReport, ArgumentErrorsExitWithTwoAndOneLine)
     };
     for (const std::vector<std::string>& arguments : bad) {
         const std::string shown = ::testing::PrintToString(arguments);
-        const Outcome run = report(arguments);
+        const ProgramRun run = report(arguments);
         EXPECT_EQ(run.status, 2) << shown;
         EXPECT_TRUE(run.out.empty()) << shown;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << ": " << run.err;
         EXPECT_NE(run.err.find(". Справка: orbilune-report --help\n"), std::string::npos) << shown << ": " << run.err;
     }
-    const Outcome help = report({"--help"});
+    const ProgramRun help = report({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, ReportUsage());
-    const Outcome version = report({"--version"});
+    const ProgramRun version = report({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "orbilune-report " ORBILUNE_VERSION "\n");
     EXPECT_EQ(report({"--birth", "15.3.1985", "--name", "Абвгдежзийклмноп", "--sections", "zodiac"}).status, 0);
@@ -141,14 +80,14 @@ TEST_F(OrbiluneReport, EverySectionNameSelectsItsSection)
     for (const ReportSectionInfo& section : kReportSections) {
         if (section.section == ReportSection::Compatibility || section.section == ReportSection::Natal)
             continue;  // a second person or a birth place: their own tests
-        const Outcome run = report({"--birth",
-                                    "15.3.1985",
-                                    "--format",
-                                    "text",
-                                    "--today",
-                                    "12.12.2026",
-                                    "--sections",
-                                    std::string(section.option)});
+        const ProgramRun run = report({"--birth",
+                                       "15.3.1985",
+                                       "--format",
+                                       "text",
+                                       "--today",
+                                       "12.12.2026",
+                                       "--sections",
+                                       std::string(section.option)});
         ASSERT_EQ(run.status, 0) << section.option << ": " << run.err;
         BirthProfile copy = profile;
         EXPECT_EQ(
@@ -167,22 +106,22 @@ TEST_F(OrbiluneReport, TheClassicalCyclesOnRequest)
             "--birth", "15.3.1985", "--format", "text", "--today", "15.6.2026", "--sections", "biorhythms"};
         if (cycles == CycleSet::Classic)
             arguments.insert(arguments.end(), {"--cycles", "classic"});
-        const Outcome run = report(arguments);
+        const ProgramRun run = report(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
         BirthProfile profile =
             RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("", ""), {15, 6, 2026}, ".", cycles).profile;
         EXPECT_EQ(run.out, ComposeTextReport(bio, profile, {"", "", {15, 6, 2026}, ".", cycles}).whole());
     }
-    const Outcome classic = report({"--birth",
-                                    "15.3.1985",
-                                    "--format",
-                                    "text",
-                                    "--today",
-                                    "15.6.2026",
-                                    "--sections",
-                                    "biorhythms",
-                                    "--cycles",
-                                    "classic"});
+    const ProgramRun classic = report({"--birth",
+                                       "15.3.1985",
+                                       "--format",
+                                       "text",
+                                       "--today",
+                                       "15.6.2026",
+                                       "--sections",
+                                       "biorhythms",
+                                       "--cycles",
+                                       "classic"});
     // 15.06 is in the rows: gcal's +52 % is 75,97 % on the program's scale.
     EXPECT_NE(classic.out.find("Дата: 15.6.2026\nПрожитых дней: 15067\nФизический: 75.97%"), std::string::npos)
         << classic.out;
@@ -192,7 +131,7 @@ TEST_F(OrbiluneReport, WritesTheSameBytesAsTheWriterAndThePictureBesideThem)
 {
     std::filesystem::create_directory(m_folder / "out");
     const std::filesystem::path path = m_folder / "out" / "Отчет.html";
-    const Outcome run = report(
+    const ProgramRun run = report(
         {"--birth", "15.03.1985", "--name", "Иван", "--surname", "Петров", "--today", "12.12.2026", "--output", path});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.empty());
@@ -201,32 +140,32 @@ TEST_F(OrbiluneReport, WritesTheSameBytesAsTheWriterAndThePictureBesideThem)
         RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("Иван", "Петров"), {12, 12, 2026}, ".").profile;
     const ReportParts parts =
         ComposeHtmlReport(ReportSelection::All(), profile, {"Иван", "Петров", {12, 12, 2026}, "."});
-    EXPECT_EQ(Read(path), EncodeWindows1251(parts.whole()).bytes);
+    EXPECT_EQ(ReadWhole(path), EncodeWindows1251(parts.whole()).bytes);
     const auto picture = SignPicture(ZodiacSign::Pisces);
-    EXPECT_EQ(Read(m_folder / "out" / "Pisces.jpg"),
+    EXPECT_EQ(ReadWhole(m_folder / "out" / "Pisces.jpg"),
               std::string(reinterpret_cast<const char*>(picture.data()), picture.size()));
 }
 
 TEST_F(OrbiluneReport, WithoutOutputTheReportGoesOutInUtf8)
 {
-    const Outcome run = report(
+    const ProgramRun run = report(
         {"--birth", "1.1.2000", "--format", "text", "--sections", "druid,biorhythms,picture", "--today", "12.12.2026"});
     ASSERT_EQ(run.status, 0) << run.err;
     BirthProfile profile = RunCalculationPass({}, {1, 1, 2000}, PassNames::Plain("", ""), {12, 12, 2026}, ".").profile;
     ReportSelection s;
     s.set(ReportSection::Druid).set(ReportSection::Biorhythms).set(ReportSection::Picture);
     EXPECT_EQ(run.out, ComposeTextReport(s, profile, {"", "", {12, 12, 2026}, "."}).whole());
-    // Nothing but what the test itself keeps is written into the current folder.
-    EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"stderr.txt", "stdout.txt"}));
+    // Nothing is written into the current folder (the output is caught elsewhere).
+    EXPECT_EQ(FilesIn(m_folder), std::vector<std::string>{});
 }
 
 TEST_F(OrbiluneReport, FileErrorsExitWithOneAndKeepTheOldFile)
 {
-    const Outcome missing = report({"--birth", "1.1.2000", "--output", m_folder / "no" / "such" / "report.html"});
+    const ProgramRun missing = report({"--birth", "1.1.2000", "--output", m_folder / "no" / "such" / "report.html"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("no/such/report.html"), std::string::npos);
 
-    const Outcome full = report({"--birth", "1.1.2000", "--output", "/dev/full"});
+    const ProgramRun full = report({"--birth", "1.1.2000", "--output", "/dev/full"});
     EXPECT_EQ(full.status, 1);
     EXPECT_NE(full.err.find("/dev/full"), std::string::npos);
 
@@ -263,13 +202,13 @@ TEST_F(OrbiluneReport, BadValuesAreQuotedWithControlsAndBadBytesShown)
         {"a\\b\"c", "\"a\\\\b\\\"c\""},
     };
     for (const auto& c : cases) {
-        const Outcome run = report({"--birth", c.value});
+        const ProgramRun run = report({"--birth", c.value});
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(ShowsSafely(run.err)) << run.err;
         EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
     }
     // A very long value is cut, not echoed whole.
-    const Outcome longSection = report({"--birth", "1.1.1990", "--sections", std::string(100000, 'x')});
+    const ProgramRun longSection = report({"--birth", "1.1.1990", "--sections", std::string(100000, 'x')});
     EXPECT_EQ(longSection.status, 2);
     EXPECT_LT(longSection.err.size(), 300U);
     EXPECT_NE(longSection.err.find("…\""), std::string::npos);
@@ -288,7 +227,7 @@ TEST_F(OrbiluneReport, NamesThatAreNotOneLineOfUtf8AreRefusedWhereTheyAreTyped)
         {"--partner-surname", "Ли\tКим", "фамилия \"Ли\\tКим\" содержит управляющий символ"},
     };
     for (const auto& c : cases) {
-        const Outcome run = report({"--birth", "1.1.1990", "--partner-birth", "1.1.1991", c.option, c.value});
+        const ProgramRun run = report({"--birth", "1.1.1990", "--partner-birth", "1.1.1991", c.option, c.value});
         EXPECT_EQ(run.status, 2) << c.option;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find("orbilune-report: " + c.message), std::string::npos) << run.err;
@@ -315,25 +254,25 @@ TEST_F(OrbiluneReport, ForeignLettersInNamesAreKeptOrReplacedWithANotice)
         return more;
     };
     // The HTML file keeps every letter and says nothing.
-    const Outcome html = report(with({"--output", "m.html"}));
+    const ProgramRun html = report(with({"--output", "m.html"}));
     ASSERT_EQ(html.status, 0) << html.err;
     EXPECT_EQ(html.err, "");
-    const std::string page = DecodeWindows1251(Read(m_folder / "m.html"));
+    const std::string page = DecodeWindows1251(ReadWhole(m_folder / "m.html"));
     EXPECT_NE(page.find(">\nПе&amp;&lt;тр&gt;&quot;, 15.03.1985 – Jos&#233; &#28450;, 01.01.1990<br>"),
               std::string::npos)
         << page;
 
     // The text file gets the nearest letters; the user is told which, once, and all went well.
-    const Outcome text = report(with({"--format", "text", "--output", "m.txt"}));
+    const ProgramRun text = report(with({"--format", "text", "--output", "m.txt"}));
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.err,
               "orbilune-report: В кодировке Windows-1251 нет некоторых знаков имен, в файле они заменены: é → e, "
               "漢 → ?.\n");
-    EXPECT_NE(DecodeWindows1251(Read(m_folder / "m.txt")).find("Совместимость: Пе&<тр>\", 15.03.1985 – Jose ?, "),
+    EXPECT_NE(DecodeWindows1251(ReadWhole(m_folder / "m.txt")).find("Совместимость: Пе&<тр>\", 15.03.1985 – Jose ?, "),
               std::string::npos);
 
     // In UTF-8 nothing is lost and nothing is said.
-    const Outcome out = report(with({"--format", "text"}));
+    const ProgramRun out = report(with({"--format", "text"}));
     ASSERT_EQ(out.status, 0) << out.err;
     EXPECT_EQ(out.err, "");
     EXPECT_NE(out.out.find("Совместимость: Пе&<тр>\", 15.03.1985 – José 漢, 01.01.1990\n"), std::string::npos);
@@ -341,14 +280,14 @@ TEST_F(OrbiluneReport, ForeignLettersInNamesAreKeptOrReplacedWithANotice)
 
 TEST_F(OrbiluneReport, OptionsWithEqualsSigns)
 {
-    const Outcome equals = report({"--birth=1.1.1990", "--format=text", "--sections=zodiac"});
+    const ProgramRun equals = report({"--birth=1.1.1990", "--format=text", "--sections=zodiac"});
     EXPECT_EQ(equals.status, 0) << equals.err;
     EXPECT_EQ(equals.out.rfind("Знак зодиака: Козерог", 0), 0U) << equals.out;
 }
 
 TEST_F(OrbiluneReport, AReportNamedLikeThePictureIsRefusedBeforeAnythingIsWritten)
 {
-    const Outcome run = report({"--birth", "7.3.1985", "--output", "Pisces.jpg"});
+    const ProgramRun run = report({"--birth", "7.3.1985", "--output", "Pisces.jpg"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("другое имя"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(m_folder / "Pisces.jpg"));
@@ -372,12 +311,12 @@ TEST_F(OrbiluneReport, ThePictureFollowsTheFileTheReportReallyIs)
     fs::create_symlink(m_folder / "pages" / "new.html", m_folder / "links" / "new.html");
     ASSERT_EQ(report({"--birth", "7.3.1985", "--output", m_folder / "links" / "new.html"}).status, 0);
     EXPECT_TRUE(fs::is_symlink(m_folder / "links" / "new.html"));
-    EXPECT_NE(Read(m_folder / "pages" / "new.html").find("<html>"), std::string::npos);
+    EXPECT_NE(ReadWhole(m_folder / "pages" / "new.html").find("<html>"), std::string::npos);
     // A device: the report goes there, and no picture anywhere, neither in the current folder
     // nor in /dev.
     const bool devHadPicture = fs::exists("/dev/Pisces.jpg");
     ASSERT_EQ(report({"--birth", "7.3.1985", "--output", "/dev/null"}).status, 0);
-    EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"links", "pages", "stderr.txt", "stdout.txt"}));
+    EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"links", "pages"}));
     EXPECT_EQ(fs::exists("/dev/Pisces.jpg"), devHadPicture);
 }
 
@@ -388,16 +327,16 @@ TEST_F(OrbiluneReport, AWriteProtectedReportIsNotReplaced)
     std::filesystem::permissions(path,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                      std::filesystem::perms::others_read);
-    const Outcome run = report({"--birth", "7.3.1985", "--sections", "zodiac", "--output", path});
+    const ProgramRun run = report({"--birth", "7.3.1985", "--sections", "zodiac", "--output", path});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("защищен от записи"), std::string::npos) << run.err;
-    EXPECT_EQ(Read(path), "kept");
+    EXPECT_EQ(ReadWhole(path), "kept");
 }
 
 TEST_F(OrbiluneReport, PersonComesFromThePeopleBook)
 {
     // No book yet: nobody is found, and nothing is created.
-    const Outcome noBook = report({"--person", "Иван Петров"});
+    const ProgramRun noBook = report({"--person", "Иван Петров"});
     EXPECT_EQ(noBook.status, 2);
     EXPECT_NE(noBook.err.find("нет человека с именем \"Иван Петров\""), std::string::npos) << noBook.err;
     EXPECT_FALSE(std::filesystem::exists(m_folder / "data"));
@@ -413,13 +352,13 @@ TEST_F(OrbiluneReport, PersonComesFromThePeopleBook)
     const std::string expected =
         ComposeTextReport(ReportSelection::All(), profile, {"Семён", "Ёлкин", {12, 12, 2026}, "."}).whole();
     for (const char* text : {"Семён Ёлкин", "семен елкин", "ЁЛКИН СЕМЁН", "Ёлкин"}) {
-        const Outcome run = report({"--person", text, "--format", "text", "--today", "12.12.2026"});
+        const ProgramRun run = report({"--person", text, "--format", "text", "--today", "12.12.2026"});
         ASSERT_EQ(run.status, 0) << text << ": " << run.err;
         EXPECT_EQ(run.out, expected) << text;
     }
 
     // Several: each is listed with its date and note.
-    const Outcome several = report({"--person", "анна", "--format", "text"});
+    const ProgramRun several = report({"--person", "анна", "--format", "text"});
     EXPECT_EQ(several.status, 2);
     EXPECT_TRUE(several.out.empty());
     EXPECT_NE(several.err.find("несколько человек с именем \"анна\""), std::string::npos) << several.err;
@@ -427,7 +366,7 @@ TEST_F(OrbiluneReport, PersonComesFromThePeopleBook)
     EXPECT_NE(several.err.find("02.02.1992  Анна Сидорова (коллега)"), std::string::npos) << several.err;
 
     // None: the people whose names hold the text are offered.
-    const Outcome none = report({"--person", "Петров"});
+    const ProgramRun none = report({"--person", "Петров"});
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("нет человека с именем \"Петров\"; похожие:\n  01.01.1990  Анна Петрова"),
               std::string::npos)
@@ -436,7 +375,7 @@ TEST_F(OrbiluneReport, PersonComesFromThePeopleBook)
 
     // A blank name is refused in one line, not answered with the whole book as similar.
     for (const char* blank : {"", "  "}) {
-        const Outcome run = report({"--person", blank});
+        const ProgramRun run = report({"--person", blank});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "orbilune-report: пустое имя в --person. Справка: orbilune-report --help\n");
     }
@@ -454,34 +393,34 @@ TEST_F(OrbiluneReport, ABookThatCannotBeReadIsAFileError)
     ASSERT_EQ(sqlite3_open(book().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, command.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-    const std::string before = Read(book());
-    const Outcome run = report({"--person", "Иван Петров"});
+    const std::string before = ReadWhole(book());
+    const ProgramRun run = report({"--person", "Иван Петров"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("более новая версия"), std::string::npos) << run.err;
-    EXPECT_EQ(Read(book()), before);
+    EXPECT_EQ(ReadWhole(book()), before);
 }
 
 // The compatibility of two people: the same text as the window's page, in the report's manner.
 TEST_F(OrbiluneReport, CompatibilityWithAPartner)
 {
-    const Outcome run = report({"--birth",
-                                "15.03.1985",
-                                "--name",
-                                "Иван",
-                                "--surname",
-                                "Петров",
-                                "--format",
-                                "text",
-                                "--today",
-                                "12.12.2026",
-                                "--sections",
-                                "compatibility",
-                                "--partner-birth",
-                                "31.01.1990",
-                                "--partner-name",
-                                "Мария",
-                                "--partner-surname",
-                                "Сидорова"});
+    const ProgramRun run = report({"--birth",
+                                   "15.03.1985",
+                                   "--name",
+                                   "Иван",
+                                   "--surname",
+                                   "Петров",
+                                   "--format",
+                                   "text",
+                                   "--today",
+                                   "12.12.2026",
+                                   "--sections",
+                                   "compatibility",
+                                   "--partner-birth",
+                                   "31.01.1990",
+                                   "--partner-name",
+                                   "Мария",
+                                   "--partner-surname",
+                                   "Сидорова"});
     ASSERT_EQ(run.status, 0) << run.err;
     const ComparedPerson ivan{{15, 3, 1985}, "Иван", "Петров"};
     const ComparedPerson maria{{31, 1, 1990}, "Мария", "Сидорова"};
@@ -491,7 +430,7 @@ TEST_F(OrbiluneReport, CompatibilityWithAPartner)
     EXPECT_EQ(run.out.find("Совместимость: Совместимость"), std::string::npos) << run.out;
 
     // Without a partner "all" simply leaves the section out.
-    const Outcome all = report({"--birth", "15.03.1985", "--format", "text", "--today", "12.12.2026"});
+    const ProgramRun all = report({"--birth", "15.03.1985", "--format", "text", "--today", "12.12.2026"});
     EXPECT_EQ(all.out.find("Совместимость"), std::string::npos);
 }
 

@@ -7,21 +7,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
 namespace orbilune::testing {
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -150,7 +143,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outName), ReadFile(errName)};
+    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(outName), ReadWhole(errName)};
     for (int fd : {out, err, screen}) {
         if (fd >= 0)
             ::close(fd);
