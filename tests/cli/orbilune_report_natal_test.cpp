@@ -85,6 +85,10 @@ TEST_F(NatalReport, TheMoscowBirthOf1985LineByLine)
     ASSERT_EQ(hourLater.status, 0) << hourLater.err;
     EXPECT_TRUE(HasLine(hourLater.out, "Солнце: 24°52′ Рыбы, дом 8")) << hourLater.out;
     EXPECT_TRUE(HasLine(hourLater.out, "Смещение от UT: UTC+2 (задано вручную)"));
+    // Local mean time by the longitude: 37.6156° east is 150 minutes (2 h 30 min) ahead of UT.
+    const ProgramRun meanTime = moscow({"--place", "Москва", "--utc-offset", "lmt"});
+    ASSERT_EQ(meanTime.status, 0) << meanTime.err;
+    EXPECT_TRUE(HasLine(meanTime.out, "Смещение от UT: UTC+2:30 (задано вручную)")) << meanTime.out;
 }
 
 // A text file is Windows-1251 like the other text reports: the degree sign and the dash keep, the
