@@ -64,8 +64,10 @@ public:
         std::uint64_t value = 0;
         for (int i = 0; i < width; ++i)
             value = (value << 8) | static_cast<unsigned char>(m_bytes[m_position++]);
-        const std::uint64_t sign = std::uint64_t{1} << (8 * width - 1);
-        return static_cast<std::int64_t>(value ^ sign) - static_cast<std::int64_t>(sign);
+        // Two's complement of `width` bytes: moved to the top of 64 bits, converted (modular since
+        // C++20) and shifted back, which carries the sign down (arithmetic since C++20).
+        const int unused = 64 - 8 * width;
+        return static_cast<std::int64_t>(value << unused) >> unused;
     }
     void Skip(std::size_t count)
     {
