@@ -22,9 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orbilune.example.org)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)           # orbilune_3.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)            # the libraries' packages, worked out by dpkg-shlibdeps
-# The astronomical library is loaded on the first chart rather than linked, so dpkg-shlibdeps
-# cannot see it: its package is named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libswe2.0")
+# Read at run time rather than linked, so dpkg-shlibdeps cannot see them: the astronomical
+# library (loaded on the first chart) and the time-zone database (read for every chart).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libswe2.0, tzdata")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")  # Qt's own words in Russian
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

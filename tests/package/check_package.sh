@@ -25,7 +25,7 @@ man -l "$root/usr/share/man/man1/orbilune-report.1.gz" > /dev/null 2>&1 || fail 
 
 # The dependencies are worked out from the libraries the programs use.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6core6 libc6 libswe2.0 libsqlite3-0; do
+for library in libqt6widgets6 libqt6core6 libc6 libswe2.0 libsqlite3-0 tzdata; do
     grep -q "$library" <<< "$depends" || fail "Depends lacks $library: $depends"
 done
 
