@@ -153,13 +153,6 @@ std::string BirthKey(const Person& person)
     return key;
 }
 
-std::string FormatClockTime(const ClockTime& time)
-{
-    char shown[16];
-    std::snprintf(shown, sizeof shown, "%02d:%02d", time.hours, time.minutes);
-    return shown;
-}
-
 std::optional<ClockTime> ParseClockText(std::string_view text)
 {
     const std::size_t colon = text.find(':');

@@ -48,9 +48,6 @@ inline constexpr int kPlaceNameMaxLength = 200;
 // Offsets from UT beyond this many minutes either way are no clock's.
 inline constexpr int kLargestUtcOffsetMinutes = 18 * 60;
 
-// "09:05": the time as the book writes it.
-std::string FormatClockTime(const ClockTime& time);
-
 // "09:05" or "9:05": hours of one or two digits, minutes of two, the time existing (00:00–23:59).
 std::optional<ClockTime> ParseClockText(std::string_view text);
 

@@ -35,13 +35,6 @@ std::string_view HouseSystemKey(HouseSystem system)
 
 namespace {
 
-string TwoDigits(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
 // "55,7558° с. ш.": a coordinate to four decimals, trailing zeros dropped, with its hemisphere.
 string Coordinate(double degrees, std::string_view positive, std::string_view negative, std::string_view separator)
 {
@@ -57,11 +50,7 @@ string Coordinate(double degrees, std::string_view positive, std::string_view ne
     return text + "° " + string(degrees < 0 ? negative : positive);
 }
 
-string LocalTimeText(const NatalBirth& b)
-{
-    const ClockTime clock = b.time.value_or(ClockTime{12, 0});
-    return FormatDate(b.date) + " " + TwoDigits(clock.hours) + ":" + TwoDigits(clock.minutes);
-}
+string LocalTimeText(const NatalBirth& b) { return FormatDate(b.date) + " " + FormatClockTime(b.time.value_or(kNoon)); }
 
 // Where the offset came from: the zone's rules for that day, or the user's own figure.
 string OffsetOrigin(const NatalBirth& b)
@@ -134,10 +123,9 @@ void WriteLongitude(JsonWriter& json, double longitude)
 void WriteMoment(JsonWriter& json, const NatalBirth& b)
 {
     const UniversalTime& moment = b.chart.moment;
-    const ClockTime clock = b.time.value_or(ClockTime{12, 0});
     json.key("moment").beginObject();
     json.key("julian_day_ut").number(moment.julianDayUt);
-    json.key("local_time").string(IsoDate(b.date) + "T" + TwoDigits(clock.hours) + ":" + TwoDigits(clock.minutes));
+    json.key("local_time").string(IsoDate(b.date) + "T" + FormatClockTime(b.time.value_or(kNoon)));
     json.key("time_known").boolean(b.chart.timeKnown);
     json.key("offset_minutes").number(moment.offsetMinutes());
     json.key("offset_source").string(moment.source == OffsetSource::Override ? "override" : "zone");

@@ -41,6 +41,8 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 
 }  // namespace
 
+std::string FormatClockTime(const ClockTime& time) { return TwoDigits(time.hours) + ":" + TwoDigits(time.minutes); }
+
 int LocalMeanTimeOffsetMinutes(double longitude) { return static_cast<int>(std::lround(longitude * 4)); }
 
 std::string FormatOffset(int offsetSeconds)
@@ -93,7 +95,7 @@ std::string DescribeReading(const CivilDate& date, const ClockTime& time, const 
 {
     if (reading.kind == LocalTimeKind::Unique || reading.readings.size() < 2)
         return {};
-    const std::string when = FormatDate(date) + " " + TwoDigits(time.hours) + ":" + TwoDigits(time.minutes);
+    const std::string when = FormatDate(date) + " " + FormatClockTime(time);
     const std::string first = FormatOffset(reading.readings[0].offsetSeconds);
     const std::string second = FormatOffset(reading.readings[1].offsetSeconds);
     if (reading.kind == LocalTimeKind::Skipped)

@@ -17,6 +17,12 @@ struct ClockTime {
     friend bool operator==(const ClockTime&, const ClockTime&) = default;
 };
 
+// "09:05": a clock reading as the program writes it, in reports, messages and the people book.
+std::string FormatClockTime(const ClockTime& time);
+
+// The clock reading a chart is drawn for when the birth time is not known.
+inline constexpr ClockTime kNoon{12, 0};
+
 // Where the birth took place and how its clocks ran: latitude (north positive) and longitude
 // (east positive) in degrees, and either an IANA zone of the system's database (the clock's
 // history counts: decree time, summer time, the changes of 2011, 2014 and 2016) or a fixed

@@ -182,7 +182,7 @@ Result<NatalChart> ChartAt(const UniversalTime& moment, const BirthPlace& place,
 
 Result<NatalChart> CalculateChart(const BirthMoment& birth, HouseSystem system)
 {
-    const ClockTime clock = birth.time.value_or(ClockTime{12, 0});
+    const ClockTime clock = birth.time.value_or(kNoon);
     Result<LocalTimeReading> reading = ToUniversalTime(birth.date, clock, birth.place);
     if (!reading)
         return Failed{reading.reason()};
