@@ -69,10 +69,20 @@ TEST(ChartReadings, KindsAndKeysOutsideTheTables)
 }
 
 // A chart's readings: its planets' signs, then with a birth time the Ascendant and the houses,
-// then one reading per aspect.
+// then one reading per aspect between planets (the Node's aspects have none).
+std::vector<Aspect> PlanetAspects(const NatalChart& chart)
+{
+    std::vector<Aspect> aspects;
+    for (const Aspect& aspect : chart.aspects) {
+        if (aspect.first != SkyBody::NorthNode && aspect.second != SkyBody::NorthNode)
+            aspects.push_back(aspect);
+    }
+    return aspects;
+}
+
 TEST(ChartReadings, FollowTheChart)
 {
-    const auto& reference = testing::kReferenceCharts.front();
+    const auto& reference = testing::kReferenceCharts[0];
     const BirthPlace place{reference.latitude, reference.longitude, reference.zone, std::nullopt};
     Result<NatalChart> timed = CalculateChart(BirthMoment{reference.date, reference.time, place}, reference.system);
     Result<NatalChart> untimed = CalculateChart(BirthMoment{reference.date, std::nullopt, place}, reference.system);
@@ -80,15 +90,17 @@ TEST(ChartReadings, FollowTheChart)
     ASSERT_TRUE(untimed) << untimed.reason();
 
     const std::vector<Reading> full = ChartReadings(*timed);
-    ASSERT_EQ(full.size(), 10 + 1 + 10 + timed->aspects.size());
+    const std::vector<Aspect> aspects = PlanetAspects(*timed);
+    ASSERT_FALSE(aspects.empty());
+    ASSERT_LT(aspects.size(), timed->aspects.size()) << "the chart should show a Node aspect left out";
+    ASSERT_EQ(full.size(), 10 + 1 + 10 + aspects.size());
     EXPECT_EQ(full[0].heading, BodyInSignHeading(SkyBody::Sun, (*timed)[SkyBody::Sun].place.sign));
     EXPECT_EQ(full[10].heading, AscendantHeading(PlaceInSign(timed->houses->ascendant).sign));
     EXPECT_EQ(full[11].heading, BodyInHouseHeading(SkyBody::Sun, (*timed)[SkyBody::Sun].house));
-    if (!timed->aspects.empty()) {
-        const Aspect& first = timed->aspects.front();
-        EXPECT_EQ(full[21].heading, AspectHeading(first.first, first.second, ToneOf(first.kind)));
-    }
-    EXPECT_EQ(ChartReadings(*untimed).size(), 10 + untimed->aspects.size());
+    EXPECT_EQ(full[21].heading, AspectHeading(aspects[0].first, aspects[0].second, ToneOf(aspects[0].kind)));
+    EXPECT_EQ(full.back().heading,
+              AspectHeading(aspects.back().first, aspects.back().second, ToneOf(aspects.back().kind)));
+    EXPECT_EQ(ChartReadings(*untimed).size(), 10 + PlanetAspects(*untimed).size());
 }
 
 }  // namespace
