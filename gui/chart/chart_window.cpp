@@ -97,6 +97,7 @@ ChartWindow::ChartWindow(PeopleStore& store, ChartHooks hooks, QWidget* parent)
     m_wheel = new ChartWheelView(splitter);
     auto* tabs = new QTabWidget(splitter);
     tabs->setObjectName(QStringLiteral("ChartTabs"));
+    tabs->setMinimumWidth(350);  // the body table whole beside the wheel at the smallest size
     buildTables(tabs);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
