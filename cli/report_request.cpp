@@ -101,35 +101,6 @@ Result<> SelectSections(const std::string& list, ReportRequest& request)
     return {};
 }
 
-// "+03:00", "-5:30", "03:00": an offset from UT, east positive, in minutes, within what clocks use.
-std::optional<int> UtcOffset(std::string_view text)
-{
-    int sign = 1;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        sign = text.front() == '-' ? -1 : 1;
-        text.remove_prefix(1);
-    }
-    const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3)
-        return std::nullopt;
-    int hours = 0;
-    int minutes = 0;
-    for (char c : text.substr(0, colon)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        hours = hours * 10 + (c - '0');
-    }
-    for (char c : text.substr(colon + 1)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        minutes = minutes * 10 + (c - '0');
-    }
-    const int total = hours * 60 + minutes;
-    if (minutes > 59 || total > kLargestUtcOffsetMinutes)
-        return std::nullopt;
-    return sign * total;
-}
-
 // A coordinate of --latitude or --longitude: a decimal number of degrees within ±`limit`.
 Result<double> Degrees(const std::string& value, std::string_view what, double limit)
 {
@@ -168,7 +139,7 @@ Result<> ApplyNatal(const std::string& option, const std::string& value, ReportR
         request.utcOffsetMinutes.reset();
     } else if (option == "--utc-offset") {
         request.localMeanTime = false;
-        request.utcOffsetMinutes = UtcOffset(value);
+        request.utcOffsetMinutes = ParseUtcOffsetText(value);
         if (!request.utcOffsetMinutes)
             return Failed{"смещение от UT пишется как ±ЧЧ:ММ, не больше " +
                           std::to_string(kLargestUtcOffsetMinutes / 60) + " часов: не " + QuotedValue(value)};

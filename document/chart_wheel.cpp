@@ -410,6 +410,14 @@ WheelColors ColorsOn(const QColor& background, QColor ink)
 
 }  // namespace
 
+QString SkyBodyGlyph(SkyBody body) { return QString::fromUcs4(&kBodyGlyphs[Index(body)], 1); }
+
+QString AspectGlyph(AspectKind kind)
+{
+    constexpr char32_t kGlyphs[kAspectKindCount] = {0x260C, 0x26B9, 0x25A1, 0x25B3, 0x260D};
+    return QString::fromUcs4(&kGlyphs[static_cast<std::size_t>(kind)], 1);
+}
+
 WheelColors WheelColorsFor(const QPalette& palette)
 {
     return ColorsOn(palette.color(QPalette::Base), palette.color(QPalette::Text));

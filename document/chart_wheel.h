@@ -28,6 +28,10 @@ struct WheelColors {
     QColor conjunction;
 };
 
+// The symbols the wheel draws: ☉ … ♇ and ☊ for the bodies, ☌ ⚹ □ △ ☍ for the aspects.
+QString SkyBodyGlyph(SkyBody body);
+QString AspectGlyph(AspectKind kind);
+
 // The wheel in the colours of a window's palette: light or dark, its lines keep their contrast.
 WheelColors WheelColorsFor(const QPalette& palette);
 // The fixed light set for paper (the printed report, PDF files).

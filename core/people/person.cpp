@@ -195,6 +195,34 @@ std::optional<double> ParseDecimalText(std::string_view text)
     return value;
 }
 
+std::optional<int> ParseUtcOffsetText(std::string_view text)
+{
+    int sign = 1;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        sign = text.front() == '-' ? -1 : 1;
+        text.remove_prefix(1);
+    }
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3)
+        return std::nullopt;
+    int hours = 0;
+    int minutes = 0;
+    for (char c : text.substr(0, colon)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        hours = hours * 10 + (c - '0');
+    }
+    for (char c : text.substr(colon + 1)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        minutes = minutes * 10 + (c - '0');
+    }
+    const int total = hours * 60 + minutes;
+    if (minutes > 59 || total > kLargestUtcOffsetMinutes)
+        return std::nullopt;
+    return sign * total;
+}
+
 std::optional<int> ParseWholeText(std::string_view text)
 {
     const std::string_view digits = Unsigned(text);

@@ -59,6 +59,10 @@ std::string FormatCoordinate(double degrees);
 // with digits after it. No comma, exponent or blank is taken.
 std::optional<double> ParseDecimalText(std::string_view text);
 
+// An offset from UT as clocks write it: "+03:00", "-5:30", "03:00" (east positive), in minutes,
+// at most kLargestUtcOffsetMinutes either way.
+std::optional<int> ParseUtcOffsetText(std::string_view text);
+
 // A whole number with an optional sign: "180", "-300".
 std::optional<int> ParseWholeText(std::string_view text);
 

@@ -57,10 +57,15 @@ PeopleWindow* AuxiliaryWindows::peopleWindow()
     return ensure(m_people, [this] { return std::make_unique<PeopleWindow>(*m_peopleStore, m_openPerson, m_owner); });
 }
 
+ChartWindow* AuxiliaryWindows::chartWindow()
+{
+    return ensure(m_chart, [this] { return std::make_unique<ChartWindow>(*m_peopleStore, m_chartHooks, m_owner); });
+}
+
 void AuxiliaryWindows::closeAll()
 {
     for (QWidget* window : std::initializer_list<QWidget*>{
-             m_report.get(), m_themes.get(), m_about.get(), m_description.get(), m_people.get()}) {
+             m_report.get(), m_themes.get(), m_about.get(), m_description.get(), m_people.get(), m_chart.get()}) {
         if (window != nullptr)
             window->close();
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/chart/chart_window.h"
 #include "gui/report/report_dialog.h"
 
 class QWidget;
@@ -19,9 +20,9 @@ class ThemeDialog;
 struct Person;
 
 // The windows the main window opens over itself: the report dialog, the theme chooser, About,
-// Description and the people book. Each is made the first time it is asked for and then kept for
-// the whole run. Each is owned by the main window: the window manager keeps it in front of the
-// main window, and it goes when the main window goes.
+// Description and the people book; and the natal chart beside it. Each is made the first time it is asked for and then
+// kept for the whole run. Each is owned by the main window: the window manager keeps it in front of the main window,
+// and it goes when the main window goes.
 class AuxiliaryWindows {
 public:
     // `reportSource` is what the report dialog reads; `currentTheme` the main window's record
@@ -40,6 +41,10 @@ public:
     void usePeopleBook(PeopleStore* store, std::function<void(const Person&)> open);
     PeopleWindow* peopleWindow();
 
+    // The natal chart window, on the same book; `hooks` given once, before it is first asked for.
+    void useChart(ChartHooks hooks) { m_chartHooks = std::move(hooks); }
+    ChartWindow* chartWindow();
+
     // Closes every window made so far; the main window does it when it closes itself.
     void closeAll();
 
@@ -57,6 +62,8 @@ private:
     PeopleStore* m_peopleStore = nullptr;
     std::function<void(const Person&)> m_openPerson;
     std::unique_ptr<PeopleWindow> m_people;
+    ChartHooks m_chartHooks;
+    std::unique_ptr<ChartWindow> m_chart;
 };
 
 }  // namespace orbilune

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/compatibility/compatibility.h"
+#include "core/people/person.h"
 #include "core/profile/calculation_pass.h"
 #include "core/profile/date_lists.h"
 #include "gui/main/auxiliary_windows.h"
@@ -20,6 +21,7 @@ class QTextEdit;
 namespace orbilune {
 
 class AboutWindow;
+class ChartWindow;
 class PairDialog;
 class BiorhythmPage;
 class DescriptionWindow;
@@ -27,7 +29,6 @@ class PeopleCommands;
 class PeopleWindow;
 class ReportDialog;
 class ThemeDialog;
-struct Person;
 
 // The main window (form FormMain): the date and name entry, the summary of every reading on the
 // main page, the text page and the biorhythm page. It keeps the birth profile of the last
@@ -75,6 +76,9 @@ public:
     // The people book: its commands (menu "Люди") and its window, made when first opened.
     PeopleCommands* peopleCommands() const { return m_people; }
     PeopleWindow* peopleWindow() { return m_windows.peopleWindow(); }
+    // The natal chart window (Ctrl+K), made when first opened.
+    ChartWindow* chartWindow() { return m_windows.chartWindow(); }
+    void openChart();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -103,6 +107,9 @@ private:
     void setUpPeopleBook();
     void chooseComparedPair();
     Person personInControls() const;
+    // The person in the controls; the one of the book, with their birth time and place, when it
+    // was opened from the book and the date and names still are theirs.
+    Person personForChart() const;
     void showPerson(const Person& person);
 
     Clock m_clock;
@@ -120,6 +127,7 @@ private:
     AuxiliaryWindows m_windows;
     std::optional<std::pair<ComparedPerson, ComparedPerson>> m_compared;  // the pair last compared
     PeopleCommands* m_people = nullptr;  // a child: it outlives the windows that use its book
+    std::optional<Person> m_bookPerson;  // the person last opened from the book, as it holds them
 };
 
 }  // namespace orbilune

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "core/people/people_book_path.h"
 #include "core/people/person.h"
+#include "gui/chart/chart_window.h"
 #include "gui/main/main_window.h"
 #include "gui/people/people_commands.h"
 #include "gui/people/people_window.h"
@@ -23,7 +25,10 @@ void MainWindow::setUpPeopleBook()
     m_people = new PeopleCommands(this,
                                   PeopleBookPath(),
                                   {[this] { return personInControls(); },
-                                   [this](const Person& person) { showPerson(person); },
+                                   [this](const Person& person) {
+                                       m_bookPerson = person;
+                                       showPerson(person);
+                                   },
                                    [this] { openOver(peopleWindow()); },
                                    [this](const QString& text) { statusBar()->showMessage(text); }});
     m_windows.usePeopleBook(&m_people->store(), [this](const Person& person) { m_people->open(person); });
@@ -34,6 +39,13 @@ void MainWindow::setUpPeopleBook()
     QAction* compare = menu->addAction(QStringLiteral("Совместимость..."));
     compare->setObjectName(QStringLiteral("MenuCompatibility"));
     connect(compare, &QAction::triggered, this, &MainWindow::chooseComparedPair);
+    QAction* chart = menu->addAction(QStringLiteral("Натальная карта..."));
+    chart->setObjectName(QStringLiteral("MenuChart"));
+    chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(chart, &QAction::triggered, this, &MainWindow::openChart);
+    connect(m_ui.chart, &QPushButton::clicked, this, &MainWindow::openChart);
+    connect(m_ui.popupChart, &QAction::triggered, this, &MainWindow::openChart);
+    m_windows.useChart({[this] { return personForChart(); }, [this](const Person& person) { m_bookPerson = person; }});
     menuBar()->insertMenu(menuBar()->actions().value(1), menu);
     m_ui.popup->insertMenu(m_ui.popupReport, menu);
 
@@ -58,6 +70,17 @@ Person MainWindow::personInControls() const
     person.surname = m_ui.surname->text().trimmed().toStdString();
     return person;
 }
+
+Person MainWindow::personForChart() const
+{
+    const Person shown = personInControls();
+    if (m_bookPerson && m_bookPerson->birth == shown.birth && FoldText(m_bookPerson->name) == FoldText(shown.name) &&
+        FoldText(m_bookPerson->surname) == FoldText(shown.surname))
+        return *m_bookPerson;
+    return shown;
+}
+
+void MainWindow::openChart() { chartWindow()->openForPerson(); }
 
 // As if the user had picked the date, typed the names and pressed "Принять".
 void MainWindow::showPerson(const Person& person)

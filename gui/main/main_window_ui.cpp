@@ -88,8 +88,8 @@ QAction* MakeAction(QMenu* menu, std::string_view name, std::string_view caption
 // "Навигация" and "Дополнительно:": a button per page, every one but "Главная" disabled.
 void BuildNavigation(QWidget* panel, MainWindowUi& ui)
 {
-    QGroupBox* boxes[2] = {MakeGroup(panel, "GNav", "Навигация", QRect(3, 4, 114, 340)),
-                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(3, 350, 114, 142))};
+    QGroupBox* boxes[2] = {MakeGroup(panel, "GNav", "Навигация", QRect(3, 4, 114, 336)),
+                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(3, 344, 114, 168))};
     for (const PageCommand& command : kPageCommands) {
         auto* button = new QPushButton(ToQString(command.buttonCaption), boxes[command.buttonPlace.extra ? 1 : 0]);
         button->setObjectName(ToQString(command.buttonName));
@@ -98,6 +98,12 @@ void BuildNavigation(QWidget* panel, MainWindowUi& ui)
         button->setEnabled(command.page == Page::Main);
         ui.buttons[static_cast<std::size_t>(command.page)] = button;
     }
+    // The natal chart is a window of its own, not a page: open at any time, for the date and
+    // names in the fields.
+    ui.chart = new QPushButton(QStringLiteral("Натальная карта"), boxes[1]);
+    ui.chart->setObjectName(QStringLiteral("BChart"));
+    ui.chart->setGeometry(2, 136, 110, 25);
+    SetPixelSize(ui.chart, type_scale::kNavigation);
 }
 
 // The summary of every reading: a plain caption and a clickable label per row.
@@ -340,6 +346,8 @@ void BuildMenus(QMainWindow* window, MainWindowUi& ui)
         item->setEnabled(command->page == Page::Main);
         ui.popupItems[static_cast<std::size_t>(command->page)] = item;
     }
+    open->addSeparator();
+    ui.popupChart = MakeAction(open, "PChart", "Натальная карта");
     ui.popupReport = MakeAction(ui.popup, "PReport", "Создать отчет");
     ui.popupReport->setEnabled(false);
     ui.popupSkin = MakeAction(ui.popup, "PSkin", "Изменить тему");

@@ -43,6 +43,7 @@ struct MainWindowUi {
     QTextEdit* famous = nullptr;     // EFam
     QLabel* picture = nullptr;       // Image1
     QTextEdit* page = nullptr;       // EMain: the text page
+    QPushButton* chart = nullptr;    // BChart: opens the natal chart window
 
     // By Page; the main page has no summary label.
     std::array<QPushButton*, kPageCount> buttons{};
@@ -56,8 +57,9 @@ struct MainWindowUi {
     QAction* menuDescription = nullptr;
     QAction* menuAbout = nullptr;
 
-    QMenu* popup = nullptr;        // PopupMenu
-    QAction* pagePrint = nullptr;  // PPrintPage: in the text page's own pop-up menu
+    QMenu* popup = nullptr;         // PopupMenu
+    QAction* pagePrint = nullptr;   // PPrintPage: in the text page's own pop-up menu
+    QAction* popupChart = nullptr;  // PChart: in "Открыть...", after the pages
     QAction* popupReport = nullptr;
     QAction* popupSkin = nullptr;
     QAction* popupDescription = nullptr;

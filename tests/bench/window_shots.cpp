@@ -14,6 +14,7 @@
 
 #include "gui/appearance/theme_dialog.h"
 #include "gui/appearance/themes.h"
+#include "gui/chart/chart_window.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
 #include "gui/main/main_window.h"
@@ -23,6 +24,8 @@
 #include "gui/people/person_dialog.h"
 #include "gui/report/report_dialog.h"
 #include "tests/support/window_test_support.h"
+
+#include <QElapsedTimer>
 
 using namespace orbilune;
 
@@ -78,6 +81,31 @@ int main(int argc, char** argv)
         scroll->setValue(scroll->maximum());  // the pair chart at the end of the page
         Save(&window, prefix + QStringLiteral("9-compatibility-chart.png"));
         window.showMainPage(true);
+        // The natal chart of a birth with a time and a place, at the smallest size and a larger one;
+        // the time it takes to open is printed.
+        Person ivan{0,
+                    {15, 3, 1985},
+                    "Иван",
+                    "Петров",
+                    {},
+                    0,
+                    ClockTime{14, 30},
+                    PersonPlace{"Москва", {55.7558, 37.6173, "Europe/Moscow", {}}}};
+        if (const Result<Added> added = window.peopleCommands()->store().add(ivan))
+            window.peopleCommands()->open(added->person);
+        QElapsedTimer opening;
+        opening.start();
+        window.openChart();
+        QCoreApplication::processEvents();
+        std::fprintf(stderr,
+                     "window_shots: %s chart window opened in %lld ms\n",
+                     qPrintable(theme),
+                     static_cast<long long>(opening.elapsed()));
+        window.chartWindow()->resize(668, 552);
+        Save(window.chartWindow(), prefix + QStringLiteral("d-chart-small.png"));
+        window.chartWindow()->resize(1000, 700);
+        Save(window.chartWindow(), prefix + QStringLiteral("d-chart.png"));
+        window.chartWindow()->close();
         (void)window.peopleCommands()->store().add({0, {29, 2, 2000}, "Анна", "Иванова-Преображенская", "сестра", 0});
         PersonDialog remember(&window, QStringLiteral("Запомнить человека"), {}, PersonDialog::NoNamesHint());
         PairDialog pair(&window,

@@ -16,6 +16,7 @@
 
 #include "gui/appearance/theme_dialog.h"
 #include "gui/appearance/themes.h"
+#include "gui/chart/chart_window.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
 #include "gui/people/pair_dialog.h"
@@ -133,6 +134,7 @@ private slots:
                                static_cast<QWidget*>(m_window->aboutWindow()),
                                static_cast<QWidget*>(m_window->descriptionWindow()),
                                static_cast<QWidget*>(m_window->peopleWindow()),
+                               static_cast<QWidget*>(m_window->chartWindow()),
                                static_cast<QWidget*>(&remember),
                                static_cast<QWidget*>(&pair)}) {
             other->show();
