@@ -6,7 +6,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "gui/appearance/look_images.h"
+#include "gui/appearance/look_style.h"
 #include "gui/widgets/resources.h"
 #include "gui/widgets/settings_file.h"
 
@@ -71,23 +71,32 @@ QColor Colour(const std::map<QString, QString>& values, const char* key)
     return it == values.end() ? QColor() : QColor(it->second);
 }
 
-// Every flat colour a theme paints behind controls: the window (each stop of a gradient one) and
-// the panel of group boxes and menus.
-std::vector<QColor> Backgrounds(const std::map<QString, QString>& values)
+// "#rrggbb" colours in the order they stand in `value`: one for a flat colour, the stops of a
+// gradient. A plain scan, as the regular-expression engine would be loaded at start for this.
+std::vector<QColor> HexColours(const QString& value)
 {
-    std::vector<QColor> colours{Colour(values, "panel")};
-    // Every "#rrggbb" of the window's value; a plain scan, as the regular-expression engine would
-    // be loaded at start for this one search.
-    const QString window = values.at(QStringLiteral("window"));
+    std::vector<QColor> colours;
     auto isHex = [](QChar c) {
         return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
     };
-    for (qsizetype at = window.indexOf(QLatin1Char('#')); at >= 0; at = window.indexOf(QLatin1Char('#'), at + 1)) {
-        const QString digits = window.mid(at + 1, 6);
+    for (qsizetype at = value.indexOf(QLatin1Char('#')); at >= 0; at = value.indexOf(QLatin1Char('#'), at + 1)) {
+        const QString digits = value.mid(at + 1, 6);
         if (digits.size() == 6 && std::all_of(digits.begin(), digits.end(), isHex))
             colours.emplace_back(QLatin1Char('#') + digits);
     }
     return colours;
+}
+
+// The window of a theme: a flat colour, or a gradient from top to bottom with its stops evenly
+// spaced (the theme files give them at 0 and 1).
+QGradientStops WindowStops(const QString& value)
+{
+    const std::vector<QColor> colours = HexColours(value);
+    QGradientStops stops;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        stops.append(
+            {colours.size() == 1 ? 0.0 : static_cast<double>(i) / static_cast<double>(colours.size() - 1), colours[i]});
+    return stops;
 }
 
 QColor Mix(const QColor& from, const QColor& to, double share)
@@ -109,59 +118,83 @@ QColor Legible(const QColor& start, const QColor& goal, const std::vector<QColor
     return goal;
 }
 
-// The colours the template needs beyond the theme file, worked out from it: the edge of check
-// boxes and radio buttons, clear against every background; the captions of disabled controls,
-// muted but still readable; and the folder of the theme's pictures.
-void AddDerivedColours(const QString& name, std::map<QString, QString>& values)
+// The colours a look needs beyond its file, worked out from it: the edge of check boxes and
+// radio buttons, clear against every background (the panel and every colour of the window);
+// the captions of disabled controls, muted but still readable on those and on a disabled field.
+void AddDerivedColours(LookColours& c)
 {
-    const QColor text = Colour(values, "text");
-    std::vector<QColor> behind = Backgrounds(values);
-    const QColor edge = Legible(Colour(values, "border"), text, behind, kControlEdgeContrast);
-    behind.push_back(Colour(values, "disabled-bg"));
-    const QColor muted = Legible(Colour(values, "disabled"), text, behind, 2.5);
-    values[QStringLiteral("control-edge")] = edge.name();
-    values[QStringLiteral("muted")] = muted.name();
-    LookInks inks;
-    inks.arrow = Colour(values, "button-text");
-    inks.fieldArrow = Colour(values, "base-text");
-    inks.disabledArrow = muted;
-    inks.mark = Colour(values, "accent-text");
-    inks.dot = Colour(values, "accent");
-    inks.disabledMark = muted;
-    values[QStringLiteral("images")] = LookImageFolder(name, inks);
+    std::vector<QColor> behind{c.panel};
+    for (const QGradientStop& stop : c.window)
+        behind.push_back(stop.second);
+    c.controlEdge = Legible(c.border, c.text, behind, kControlEdgeContrast);
+    behind.push_back(c.disabledBackground);
+    c.muted = Legible(c.disabled, c.text, behind, 2.5);
 }
 
-// A style sheet with every @name replaced by its value.
-QString FilledIn(QString sheet, const std::map<QString, QString>& values)
+qreal Pixels(const std::map<QString, QString>& values, const char* key)
 {
-    // Longer names first, so that @button-top is not taken for @button.
-    std::vector<QString> keys;
-    for (const auto& [key, value] : values)
-        keys.push_back(key);
-    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& key : keys)
-        sheet.replace(QLatin1Char('@') + key, values.at(key));
-    return sheet;
+    const auto it = values.find(QString::fromLatin1(key));
+    return it == values.end() ? 0 : QString(it->second).remove(QStringLiteral("px")).trimmed().toDouble();
+}
+
+LookColours ThemeColours(const std::map<QString, QString>& values)
+{
+    LookColours c;
+    c.window = WindowStops(values.at(QStringLiteral("window")));
+    c.panel = Colour(values, "panel");
+    c.text = Colour(values, "text");
+    c.title = Colour(values, "title");
+    c.base = Colour(values, "base");
+    c.baseText = Colour(values, "base-text");
+    c.buttonTop = Colour(values, "button-top");
+    c.buttonBottom = Colour(values, "button-bottom");
+    c.hoverTop = Colour(values, "hover-top");
+    c.hoverBottom = Colour(values, "hover-bottom");
+    c.buttonText = Colour(values, "button-text");
+    c.border = Colour(values, "border");
+    c.accent = Colour(values, "accent");
+    c.accentText = Colour(values, "accent-text");
+    c.disabled = Colour(values, "disabled");
+    c.disabledBackground = Colour(values, "disabled-bg");
+    c.link = Colour(values, "link");
+    c.radius = Pixels(values, "radius");
+    c.fieldRadius = Pixels(values, "field-radius");
+    AddDerivedColours(c);
+    return c;
 }
 
 // What the program looked like before any theme: restored by "Нет темы".
 struct PlainLook {
     QString style;
     QPalette palette;
+    LookColours colours;
 };
 // The style's own palette, but for the captions of disabled controls: the style greys them
-// almost into the window; here they are muted just as far as still reads.
+// almost into the window; here they are muted just as far as still reads. Its indicators take
+// their edge from the palette too, as the style's own is too faint against the window.
 const PlainLook& Plain()
 {
     static const PlainLook plain = [] {
         QPalette p = QApplication::palette();
-        const std::vector<QColor> behind = {
-            p.color(QPalette::Window), p.color(QPalette::Button), p.color(QPalette::Base)};
-        const QColor muted =
-            Legible(p.color(QPalette::Disabled, QPalette::WindowText), p.color(QPalette::WindowText), behind, 2.5);
+        LookColours c;
+        c.window = {{0.0, p.color(QPalette::Window)}};
+        c.panel = p.color(QPalette::Window);
+        c.text = p.color(QPalette::WindowText);
+        c.title = c.text;
+        c.border = p.color(QPalette::Mid);
+        c.base = p.color(QPalette::Base);
+        c.baseText = p.color(QPalette::Text);
+        c.buttonText = p.color(QPalette::ButtonText);
+        c.accent = p.color(QPalette::Highlight);
+        c.accentText = p.color(QPalette::HighlightedText);
+        c.disabled = p.color(QPalette::Disabled, QPalette::WindowText);
+        c.disabledBackground = p.color(QPalette::Window);
+        std::vector<QColor> behind = {p.color(QPalette::Window), p.color(QPalette::Button), p.color(QPalette::Base)};
+        AddDerivedColours(c);
+        c.muted = Legible(c.disabled, c.text, behind, 2.5);
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(QPalette::Disabled, role, muted);
-        return PlainLook{QApplication::style()->name(), p};
+            p.setColor(QPalette::Disabled, role, c.muted);
+        return PlainLook{QApplication::style()->name(), p, c};
     }();
     return plain;
 }
@@ -176,30 +209,30 @@ ThemeLook LoadTheme(const QString& name)
 {
     if (!IsBuiltInTheme(name))
         return {};
-    std::map<QString, QString> values = ThemeValues(name);
-    AddDerivedColours(name, values);
     ThemeLook look;
-    look.styleSheet = FilledIn(ReadResource(QStringLiteral(":/themes/template.qss")) +
-                                   ReadResource(QStringLiteral(":/themes/indicators.qss")),
-                               values);
+    look.name = name;
+    look.colours = ThemeColours(ThemeValues(name));
+    const LookColours& c = look.colours;
     QPalette& p = look.palette;
-    const QColor window = Colour(values, "panel");  // a gradient window keeps its panel colour here
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, Colour(values, "text"));
-    p.setColor(QPalette::Base, Colour(values, "base"));
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, Colour(values, "base-text"));
-    p.setColor(QPalette::Button, Colour(values, "button-bottom"));
-    p.setColor(QPalette::ButtonText, Colour(values, "button-text"));
-    p.setColor(QPalette::Highlight, Colour(values, "accent"));
-    p.setColor(QPalette::HighlightedText, Colour(values, "accent-text"));
-    p.setColor(QPalette::Mid, Colour(values, "border"));
-    p.setColor(QPalette::Link, Colour(values, "link"));
-    p.setColor(QPalette::ToolTipBase, Colour(values, "base"));
-    p.setColor(QPalette::ToolTipText, Colour(values, "base-text"));
-    p.setColor(QPalette::PlaceholderText, Colour(values, "disabled"));
+    // A gradient window is painted by the style; its palette holds the middle of the gradient
+    // for whatever reads the window colour.
+    p.setColor(QPalette::Window,
+               c.window.size() > 1 ? Mix(c.window.front().second, c.window.back().second, 0.5) : c.window[0].second);
+    p.setColor(QPalette::WindowText, c.text);
+    p.setColor(QPalette::Base, c.base);
+    p.setColor(QPalette::AlternateBase, c.panel);
+    p.setColor(QPalette::Text, c.baseText);
+    p.setColor(QPalette::Button, c.buttonBottom);
+    p.setColor(QPalette::ButtonText, c.buttonText);
+    p.setColor(QPalette::Highlight, c.accent);
+    p.setColor(QPalette::HighlightedText, c.accentText);
+    p.setColor(QPalette::Mid, c.border);
+    p.setColor(QPalette::Link, c.link);
+    p.setColor(QPalette::ToolTipBase, c.base);
+    p.setColor(QPalette::ToolTipText, c.baseText);
+    p.setColor(QPalette::PlaceholderText, c.disabled);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, Colour(values, "muted"));
+        p.setColor(QPalette::Disabled, role, c.muted);
     return look;
 }
 
@@ -214,54 +247,28 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QString PlainStyleSheet()
-{
-    // The plain look's own colours fill in the indicators: the style's edge of them is too faint
-    // against the window.
-    static const QString sheet = [] {
-        const QPalette& p = Plain().palette;
-        std::map<QString, QString> values;
-        auto set = [&](const char* key, QPalette::ColorGroup group, QPalette::ColorRole role) {
-            values[QString::fromLatin1(key)] = p.color(group, role).name();
-        };
-        set("window", QPalette::Active, QPalette::Window);
-        set("panel", QPalette::Active, QPalette::Window);
-        set("text", QPalette::Active, QPalette::WindowText);
-        set("border", QPalette::Active, QPalette::Mid);
-        set("base", QPalette::Active, QPalette::Base);
-        set("base-text", QPalette::Active, QPalette::Text);
-        set("button-text", QPalette::Active, QPalette::ButtonText);
-        set("accent", QPalette::Active, QPalette::Highlight);
-        set("accent-text", QPalette::Active, QPalette::HighlightedText);
-        set("disabled", QPalette::Disabled, QPalette::WindowText);
-        set("disabled-bg", QPalette::Active, QPalette::Window);
-        AddDerivedColours(QStringLiteral("plain"), values);
-        return QStringLiteral("QComboBox { combobox-popup: 0; }\n") +
-               FilledIn(ReadResource(QStringLiteral(":/themes/indicators.qss")), values);
-    }();
-    return sheet;
-}
-
 bool ApplyTheme(const QString& name)
 {
     const PlainLook& plain = Plain();
     const ThemeLook look = LoadTheme(name);
     if (!look.valid()) {
-        qApp->setStyleSheet(PlainStyleSheet());
-        QApplication::setStyle(QStyleFactory::create(plain.style));
+        QApplication::setStyle(new LookStyle(QStyleFactory::create(plain.style), QString(), plain.colours, false));
         QApplication::setPalette(plain.palette);
-        // Leaving a style sheet hands every widget back the palette it had under the sheet,
-        // the theme's; the application palette may already be the plain one by then and so
-        // tell no widget. Every widget takes it afresh, keeping only the colours the program
-        // set on it itself (the joke box's white field).
+        // Every widget takes the plain palette afresh, keeping only the colours the program set
+        // on it itself (the joke box's white field).
         for (QWidget* widget : QApplication::allWidgets())
             widget->setPalette(widget->testAttribute(Qt::WA_SetPalette) ? widget->palette() : QPalette());
         return false;
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new LookStyle(QStyleFactory::create(QStringLiteral("Fusion")), name, look.colours, true));
     QApplication::setPalette(look.palette);
-    qApp->setStyleSheet(look.styleSheet);
     return true;
+}
+
+QString AppliedTheme()
+{
+    const auto* style = qobject_cast<const LookStyle*>(QApplication::style());
+    return style != nullptr ? style->look() : QString();
 }
 
 QString ReadStoredTheme()

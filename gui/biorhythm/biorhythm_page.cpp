@@ -144,9 +144,11 @@ BiorhythmPage::BiorhythmPage(const QDate& today, QWidget* parent) : QWidget(pare
         caption->setObjectName(QString::fromLatin1(captionNames[i]));
         caption->setFont(bold);
         caption->setGeometry(348, y, 150, 20);
-        // The legend of the chart: in the curve's colour whatever the theme (a style sheet of the
-        // label's own outranks the theme's text colour).
-        caption->setStyleSheet(QStringLiteral("color: %1;").arg(CycleColour(cycle).name()));
+        // The legend of the chart: in the curve's colour whatever the theme (a colour set on the
+        // label itself outlasts every change of the application's palette).
+        QPalette legend = caption->palette();
+        legend.setColor(QPalette::WindowText, CycleColour(cycle));
+        caption->setPalette(legend);
     }
 
     // The critical days of the month: up to eight entries, which take two lines of the page's

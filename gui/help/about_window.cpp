@@ -64,11 +64,10 @@ AboutWindow::AboutWindow(QWidget* parent) : AuxiliaryWindow(parent)
         QFont underlined = textFont;
         underlined.setUnderline(true);
         l->setFont(underlined);
-        // Only the address itself is clickable, in the theme's link colour (a style sheet of the
-        // label's own, since the theme's text colour would outrank its palette).
+        // Only the address itself is clickable, in the look's link colour.
         geometry.setWidth(std::min(geometry.width(), QFontMetrics(underlined).horizontalAdvance(text) + 2));
         l->setGeometry(geometry);
-        l->setStyleSheet(QStringLiteral("color: palette(link);"));
+        l->setForegroundRole(QPalette::Link);
         return l;
     };
 

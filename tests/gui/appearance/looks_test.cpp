@@ -113,7 +113,8 @@ private slots:
     {
         QVERIFY(StoreTheme(kNoTheme).isEmpty());
         open(QDate(2026, 12, 13));
-        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
+        QCOMPARE(AppliedTheme(), QString());
+        QVERIFY(qApp->styleSheet().isEmpty());
         const QPalette freshPalette = QApplication::palette();
         const QImage fresh = m_window->grab().toImage();
         const QPalette freshList = find<QComboBox>("CBDay")->palette();

@@ -32,7 +32,7 @@ private:
     void start() { open(QDate(2026, 12, 12)); }
     bool themed(const QString& theme) const
     {
-        return !qApp->styleSheet().isEmpty() && qApp->styleSheet() == LoadTheme(theme).styleSheet;
+        return AppliedTheme() == theme && QApplication::palette() == LoadTheme(theme).palette;
     }
     void applyInDialog(const QString& name, const Where& where = Where::current())
     {
@@ -60,14 +60,31 @@ private slots:
     {
         QCOMPARE(ThemeChoices().size(), 19);
         QCOMPARE(ThemeChoices().first(), QStringLiteral("Нет темы"));
-        QStringList sheets;
+        QList<QPalette> palettes;
         for (const QString& name : ThemeChoices().mid(1)) {
             const ThemeLook look = LoadTheme(name);
             QVERIFY2(look.valid(), qPrintable(name));
-            QVERIFY2(!look.styleSheet.contains(QLatin1Char('@')), qPrintable(name));
-            QVERIFY(look.palette.color(QPalette::Base).isValid());
-            QVERIFY(!sheets.contains(look.styleSheet));
-            sheets.append(look.styleSheet);
+            const LookColours& c = look.colours;
+            for (const QColor& colour : {c.panel,
+                                         c.text,
+                                         c.title,
+                                         c.base,
+                                         c.baseText,
+                                         c.buttonTop,
+                                         c.buttonBottom,
+                                         c.hoverTop,
+                                         c.hoverBottom,
+                                         c.buttonText,
+                                         c.border,
+                                         c.accent,
+                                         c.accentText,
+                                         c.disabled,
+                                         c.disabledBackground,
+                                         c.link})
+                QVERIFY2(colour.isValid(), qPrintable(name));
+            QVERIFY2(!c.window.isEmpty() && c.window.front().second.isValid(), qPrintable(name));
+            QVERIFY(!palettes.contains(look.palette));
+            palettes.append(look.palette);
         }
         // Names are looked up in the list only: nothing else becomes a theme, paths included.
         for (const QString& name : {QStringLiteral("Нет темы"),
@@ -91,7 +108,7 @@ private slots:
     {
         store(QStringLiteral("Нет темы"));
         start();
-        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
+        QCOMPARE(AppliedTheme(), QString());
         QCOMPARE(stored().toString(), QStringLiteral("Нет темы"));
     }
 
@@ -99,7 +116,7 @@ private slots:
     {
         store(QStringLiteral("c:\\Skins\\Mine"));
         start();
-        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
+        QCOMPARE(AppliedTheme(), QString());
         QCOMPARE(stored().toString(), QStringLiteral("c:\\Skins\\Mine"));
     }
 
@@ -120,7 +137,7 @@ private slots:
 
         // "Нет темы": plain look, stored, but the chooser offers the last theme next time.
         applyInDialog(QStringLiteral("Нет темы"));
-        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
+        QCOMPARE(AppliedTheme(), QString());
         QCOMPARE(stored().toString(), QStringLiteral("Нет темы"));
         in<QPushButton>(dialog, "BExit")->click();
         QVERIFY(m_window->takesInput());
@@ -134,7 +151,7 @@ private slots:
 
         // A typed name that is no theme: the plain look, stored as typed.
         applyInDialog(QStringLiteral("Мой"));
-        QCOMPARE(qApp->styleSheet(), PlainStyleSheet());
+        QCOMPARE(AppliedTheme(), QString());
         QCOMPARE(stored().toString(), QStringLiteral("Мой"));
         QCOMPARE(m_window->currentTheme(), QStringLiteral("Мой"));
         QVERIFY(m_boxes.isEmpty());
