@@ -30,12 +30,21 @@ QRectF ChartWheelView::wheelSquare() const
     return {(width() - side) / 2, (height() - side) / 2, side, side};
 }
 
+std::optional<WheelItem> ChartWheelView::itemAt(QPointF point) const
+{
+    return m_chart ? WheelItemAt(wheelSquare(), *m_chart, point) : std::nullopt;
+}
+
 QString ChartWheelView::textAt(QPointF point) const
 {
-    if (!m_chart)
-        return {};
-    const std::optional<WheelItem> item = WheelItemAt(wheelSquare(), *m_chart, point);
+    const std::optional<WheelItem> item = itemAt(point);
     return item ? ChartItemText(*m_chart, *item) : QString();
+}
+
+QString ChartWheelView::tipAt(QPointF point) const
+{
+    const std::optional<WheelItem> item = itemAt(point);
+    return item ? ChartItemTip(*m_chart, *item) : QString();
 }
 
 void ChartWheelView::paintEvent(QPaintEvent*)
@@ -51,7 +60,7 @@ bool ChartWheelView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = textAt(help->pos());
+        const QString text = tipAt(help->pos());
         if (text.isEmpty())
             QToolTip::hideText();
         else

@@ -10,7 +10,7 @@
 namespace orbilune {
 
 // The chart wheel on the window, in the colours of the palette (redrawn when the theme changes).
-// Resting the pointer on a body, house, sign or aspect line shows its ChartItemText.
+// Resting the pointer on a body, house, sign or aspect line shows its ChartItemTip.
 class ChartWheelView : public QWidget {
     Q_OBJECT
 
@@ -22,8 +22,10 @@ public:
 
     // The square the wheel is drawn into, in the widget's coordinates.
     QRectF wheelSquare() const;
-    // The text the pointer at `point` shows; empty where nothing is.
+    // What is at `point`, in words (ChartItemText); empty where nothing is.
     QString textAt(QPointF point) const;
+    // The tooltip the pointer at `point` shows: the words and the readings (ChartItemTip).
+    QString tipAt(QPointF point) const;
 
     QSize sizeHint() const override { return {420, 420}; }
     bool hasHeightForWidth() const override { return true; }
@@ -34,6 +36,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    std::optional<WheelItem> itemAt(QPointF point) const;
+
     std::optional<NatalChart> m_chart;
 };
 

@@ -12,6 +12,7 @@
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "core/atlas/atlas.h"
@@ -19,6 +20,7 @@
 #include "core/report/natal_section.h"
 #include "core/sky/chart_text.h"
 #include "core/sky/time_zone.h"
+#include "gui/chart/chart_item_text.h"
 #include "gui/chart/chart_tables.h"
 #include "gui/chart/chart_wheel_view.h"
 #include "gui/people/person_dialog.h"
@@ -211,6 +213,12 @@ void ChartWindow::buildTables(QWidget* tabs)
     tabWidget->addTab(m_cusps, QStringLiteral("Дома"));
     tabWidget->addTab(m_aspects, QStringLiteral("Аспекты"));
     tabWidget->addTab(m_balance, QStringLiteral("Стихии"));
+    // The readings of every placement and aspect, in the order of the reports: what the wheel's
+    // tooltips say, for a reader who does not point at the wheel.
+    m_readings = new QTextBrowser(tabWidget);
+    m_readings->setObjectName(QStringLiteral("ChartReadings"));
+    m_readings->setAccessibleName(QStringLiteral("Толкования"));
+    tabWidget->addTab(m_readings, QStringLiteral("Толкования"));
 }
 
 void ChartWindow::openForPerson()
@@ -401,6 +409,7 @@ void ChartWindow::showChart(const NatalChart& chart, const QStringList& extraNot
     FillHouseTable(m_cusps, chart);
     FillAspectGrid(m_aspects, chart);
     FillBalanceTable(m_balance, chart);
+    m_readings->setHtml(ChartReadingsPage(chart));
     QStringList notes;
     for (const std::string& line : NoteLines(chart))
         notes.append(ToQString(line));

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QTextBrowser;
 class QLineEdit;
 class QStringListModel;
 class QTableWidget;
@@ -93,6 +94,7 @@ private:
     QTableWidget* m_cusps = nullptr;
     QTableWidget* m_aspects = nullptr;
     QTableWidget* m_balance = nullptr;
+    QTextBrowser* m_readings = nullptr;
 };
 
 }  // namespace orbilune

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "core/people/people_store.h"
 #include "core/sky/chart_text.h"
+#include "core/sky/readings.h"
 #include "gui/chart/chart_item_text.h"
 #include "gui/chart/chart_wheel_view.h"
 #include "gui/chart/chart_window.h"
@@ -95,6 +97,18 @@ private slots:
         const std::size_t last = shown.aspects.size() - 1;
         QCOMPARE(wheel->textAt(WheelAspectPoint(wheel->wheelSquare(), shown, last)),
                  QString::fromStdString(AspectLines(shown)[last]));
+
+        // The tooltips carry the readings: the Sun's sign and house, an aspect's own article; the
+        // readings tab holds every one of them, the Ascendant's too.
+        const BodyPosition& sun = shown[SkyBody::Sun];
+        const QString sunTip = wheel->tipAt(WheelBodyPoint(wheel->wheelSquare(), shown, SkyBody::Sun));
+        QVERIFY(sunTip.contains(QString::fromStdString(BodyInSignHeading(SkyBody::Sun, sun.place.sign))));
+        QVERIFY(sunTip.contains(QString::fromStdString(BodyInHouseHeading(SkyBody::Sun, sun.house))));
+        const Aspect& first = shown.aspects.front();
+        QVERIFY(wheel->tipAt(WheelAspectPoint(wheel->wheelSquare(), shown, 0))
+                    .contains(QString::fromStdString(AspectHeading(first.first, first.second, ToneOf(first.kind)))));
+        const QString page = in<QTextBrowser>(chart, "ChartReadings")->toPlainText();
+        QVERIFY(page.contains(QString::fromStdString(AscendantHeading(PlaceInSign(shown.houses->ascendant).sign))));
     }
 
     void wrongInputIsExplainedAndTheLastChartStays()
