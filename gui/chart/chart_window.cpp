@@ -10,10 +10,13 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStringListModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/atlas/atlas.h"
 #include "core/people/people_store.h"
@@ -79,8 +82,6 @@ ChartWindow::ChartWindow(PeopleStore& store, ChartHooks hooks, QWidget* parent)
     setObjectName(QStringLiteral("FormChart"));
     setWindowTitle(QStringLiteral("Натальная карта"));
     setModal(false);
-    setMinimumSize(668, 552);
-    resize(900, 660);
 
     auto* layout = new QVBoxLayout(this);
     m_who = new QLabel(this);
@@ -113,6 +114,10 @@ ChartWindow::ChartWindow(PeopleStore& store, ChartHooks hooks, QWidget* parent)
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     save->setObjectName(QStringLiteral("ChartSave"));
     connect(save, &QShortcut::activated, this, &ChartWindow::saveInBook);
+
+    // No smaller than the main window, nor than its controls need (the row of tabs whole).
+    setMinimumSize(layout->minimumSize().expandedTo(QSize(668, 552)));
+    resize(QSize(1000, 660).expandedTo(minimumSize()));
 }
 
 void ChartWindow::buildInputs(QWidget* box)
@@ -219,6 +224,9 @@ void ChartWindow::buildTables(QWidget* tabs)
     m_readings->setObjectName(QStringLiteral("ChartReadings"));
     m_readings->setAccessibleName(QStringLiteral("Толкования"));
     tabWidget->addTab(m_readings, QStringLiteral("Толкования"));
+    // Every tab's caption whole: the pane is never narrower than its row of tabs.
+    tabWidget->setUsesScrollButtons(false);
+    tabWidget->setMinimumWidth(std::max(tabWidget->minimumWidth(), tabWidget->tabBar()->sizeHint().width() + 4));
 }
 
 void ChartWindow::openForPerson()
