@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -166,24 +167,39 @@ int Texts(const std::string& out, const std::string& ns, const std::string& symb
     return 0;
 }
 
+// Calls `check` with the path and the checked text of DIR/01.txt .. DIR/COUNT.txt.
+void CheckEach(const std::string& dir, int count,
+               const std::function<void(const std::string& path, const std::string& text)>& check)
+{
+    for (int i = 1; i <= count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "/%02d.txt", i);
+        const std::string path = dir + name;
+        check(path, CheckedText(path, ReadFile(path)));
+    }
+}
+
+// Fails unless `text` has `minimum` to `maximum` characters; `what` names it in the message.
+void CheckLength(const std::string& path, const std::string& what, const std::string& text, std::size_t minimum,
+                 std::size_t maximum)
+{
+    std::u32string chars;
+    std::size_t bad = 0;
+    Decode(text, chars, bad);
+    if (chars.size() < minimum || chars.size() > maximum)
+        Fail(path,
+             what + " " + std::to_string(chars.size()) + " characters long; " + std::to_string(minimum) + " to " +
+                 std::to_string(maximum) + " are expected");
+}
+
 // Texts with a verdict: the heading, a line beginning "Вердикт: ", an empty line, then the body;
 // `minimum` to `maximum` characters in all. Checked here, so that a clone without the writers'
 // tools still refuses a malformed text.
 int Verdicts(const std::string& out, const std::string& ns, const std::string& symbol, int count,
              const std::string& dir, std::size_t minimum, std::size_t maximum)
 {
-    for (int i = 1; i <= count; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "/%02d.txt", i);
-        const std::string path = dir + name;
-        const std::string text = CheckedText(path, ReadFile(path));
-        std::u32string chars;
-        std::size_t bad = 0;
-        Decode(text, chars, bad);
-        if (chars.size() < minimum || chars.size() > maximum)
-            Fail(path,
-                 "is " + std::to_string(chars.size()) + " characters long; " + std::to_string(minimum) + " to " +
-                     std::to_string(maximum) + " are expected");
+    CheckEach(dir, count, [&](const std::string& path, const std::string& text) {
+        CheckLength(path, "is", text, minimum, maximum);
         std::vector<std::string> lines;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);)
@@ -194,7 +210,7 @@ int Verdicts(const std::string& out, const std::string& ns, const std::string& s
             Fail(path + ":2", "the second line is the verdict and begins \"Вердикт: \"");
         if (!lines[2].empty())
             Fail(path + ":3", "the third line must be empty");
-    }
+    });
     return Texts(out, ns, symbol, count, dir);
 }
 
@@ -204,27 +220,17 @@ int Verdicts(const std::string& out, const std::string& ns, const std::string& s
 int Articles(const std::string& out, const std::string& ns, const std::string& symbol, int count,
              const std::string& dir, std::size_t minimum, std::size_t maximum)
 {
-    for (int i = 1; i <= count; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "/%02d.txt", i);
-        const std::string path = dir + name;
-        const std::string text = CheckedText(path, ReadFile(path));
+    CheckEach(dir, count, [&](const std::string& path, const std::string& text) {
         const std::size_t headingEnd = text.find('\n');
         if (headingEnd == 0 || headingEnd == std::string::npos || text.compare(headingEnd, 2, "\n\n") != 0)
             Fail(path, "needs a heading on the first line, an empty line and the text");
         const std::string body = text.substr(headingEnd + 2);
         if (body.empty() || body.front() == '\n')
             Fail(path + ":3", "the text begins on the third line, after one empty line");
-        if (const std::size_t gap = body.find("\n\n\n"); gap != std::string::npos)
+        if (body.find("\n\n\n") != std::string::npos)
             Fail(path, "paragraphs are parted by one empty line, not more");
-        std::u32string chars;
-        std::size_t bad = 0;
-        Decode(body, chars, bad);
-        if (chars.size() < minimum || chars.size() > maximum)
-            Fail(path,
-                 "has a text of " + std::to_string(chars.size()) + " characters; " + std::to_string(minimum) + " to " +
-                     std::to_string(maximum) + " are expected");
-    }
+        CheckLength(path, "has a text", body, minimum, maximum);
+    });
     return Texts(out, ns, symbol, count, dir);
 }
 
