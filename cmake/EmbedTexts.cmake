@@ -47,13 +47,14 @@ function(orbilune_embed_verdicts target symbol count dir minimum maximum)
 endfunction()
 
 # A table of articles (heading, empty line, text in paragraphs), each text MIN to MAX characters,
-# as `const std::string_view SYMBOL[COUNT]`, whole files with their headings.
+# as `const std::string_view SYMBOL[COUNT]`, whole files with their headings. An extra argument is
+# the beginning of a line of its own that every text must open with ("Символ: ").
 function(orbilune_embed_articles target symbol count dir minimum maximum)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
     numbered_text_files(inputs ${count} ${dir})
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
-        COMMAND embed_texts articles ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${count} ${dir} ${minimum} ${maximum}
+        COMMAND embed_texts articles ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${count} ${dir} ${minimum} ${maximum} ${ARGN}
         DEPENDS embed_texts ${inputs}
         COMMENT "Embedding and checking the articles of ${dir}"
         VERBATIM)

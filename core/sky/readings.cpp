@@ -13,6 +13,9 @@ extern const std::string_view kBodyInSignArticles[120];
 extern const std::string_view kBodyInHouseArticles[120];
 extern const std::string_view kAscendantArticles[12];
 extern const std::string_view kAspectArticles[135];
+extern const std::string_view kLunarDayArticles[30];
+extern const std::string_view kMoonSignArticles[12];
+extern const std::string_view kMoonPhaseArticles[8];
 }  // namespace embedded
 
 namespace {
@@ -131,6 +134,42 @@ std::vector<Reading> ChartReadings(const NatalChart& chart)
             readings.push_back(*reading);
     }
     return readings;
+}
+
+std::string LunarDayHeading(int number) { return std::to_string(number) + "-й лунный день"; }
+
+std::optional<LunarDayReading> LunarDayArticle(int number)
+{
+    if (number < 1 || number > 30)
+        return std::nullopt;
+    const Reading whole = Split(embedded::kLunarDayArticles[number - 1]);
+    // The build checked that the text opens with "Символ: …" and an empty line after it.
+    constexpr std::string_view kLead = "Символ: ";
+    const std::size_t lineEnd = whole.text.find("\n\n");
+    return LunarDayReading{
+        whole.heading, whole.text.substr(kLead.size(), lineEnd - kLead.size()), whole.text.substr(lineEnd + 2)};
+}
+
+Reading MoonSignReading(ZodiacSign sign) { return Split(embedded::kMoonSignArticles[Index(sign)]); }
+
+std::string_view MoonPhaseTitle(std::size_t phase)
+{
+    constexpr std::array<std::string_view, kMoonPhaseCount> kTitles = {"Новолуние",
+                                                                       "Молодая Луна",
+                                                                       "Первая четверть",
+                                                                       "Прибывающая Луна",
+                                                                       "Полнолуние",
+                                                                       "Убывающая Луна",
+                                                                       "Последняя четверть",
+                                                                       "Старая Луна"};
+    return phase < kMoonPhaseCount ? kTitles[phase] : std::string_view();
+}
+
+std::optional<Reading> MoonPhaseReading(std::size_t phase)
+{
+    if (phase >= kMoonPhaseCount)
+        return std::nullopt;
+    return Split(embedded::kMoonPhaseArticles[phase]);
 }
 
 }  // namespace orbilune

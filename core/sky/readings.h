@@ -44,4 +44,22 @@ std::optional<Reading> AspectReading(SkyBody first, SkyBody second, AspectKind k
 // chart's order.
 std::vector<Reading> ChartReadings(const NatalChart& chart);
 
+// The Moon calendar's articles. A lunar day's text opens with its symbol on a line of its own
+// ("Символ: светильник"), which `symbol` holds apart ("светильник"); `text` is the rest.
+struct LunarDayReading {
+    std::string_view heading;  // "1-й лунный день"
+    std::string_view symbol;
+    std::string_view text;
+};
+// Lunar day 1..30.
+std::optional<LunarDayReading> LunarDayArticle(int number);
+std::string LunarDayHeading(int number);
+// "Луна в Овне" …
+Reading MoonSignReading(ZodiacSign sign);
+// The eight phases, 0..7 in the order of a lunation: "Новолуние", "Молодая Луна", "Первая
+// четверть", "Прибывающая Луна", "Полнолуние", "Убывающая Луна", "Последняя четверть", "Старая Луна".
+inline constexpr std::size_t kMoonPhaseCount = 8;
+std::string_view MoonPhaseTitle(std::size_t phase);
+std::optional<Reading> MoonPhaseReading(std::size_t phase);
+
 }  // namespace orbilune

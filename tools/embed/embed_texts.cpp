@@ -6,7 +6,8 @@
 //   embed_texts names  OUT.cpp NAMESPACE SHARD1 SHARD2 SHARD3   the name dictionary
 //   embed_texts files  OUT.cpp NAMESPACE SYMBOL FILE...         files as bytes, with their names
 //   embed_texts verdicts OUT.cpp NAMESPACE SYMBOL COUNT DIR MIN MAX   texts with a verdict line
-//   embed_texts articles OUT.cpp NAMESPACE SYMBOL COUNT DIR MIN MAX   a heading, then the text
+//   embed_texts articles OUT.cpp NAMESPACE SYMBOL COUNT DIR MIN MAX [LEAD]   a heading, then the text
+//                                               (its first line beginning LEAD when one is given)
 //
 // Texts: UTF-8 without byte order mark, LF only, no tab; a single newline at the very end of a
 // file is not part of the text; the text is not empty and does not end with a line break. Only
@@ -218,7 +219,7 @@ int Verdicts(const std::string& out, const std::string& ns, const std::string& s
 // the text after the heading's empty line is `minimum` to `maximum` characters. Which heading each
 // file carries is the program's business (its tests compare them with the names it builds).
 int Articles(const std::string& out, const std::string& ns, const std::string& symbol, int count,
-             const std::string& dir, std::size_t minimum, std::size_t maximum)
+             const std::string& dir, std::size_t minimum, std::size_t maximum, const std::string& lead)
 {
     CheckEach(dir, count, [&](const std::string& path, const std::string& text) {
         const std::size_t headingEnd = text.find('\n');
@@ -229,6 +230,9 @@ int Articles(const std::string& out, const std::string& ns, const std::string& s
             Fail(path + ":3", "the text begins on the third line, after one empty line");
         if (body.find("\n\n\n") != std::string::npos)
             Fail(path, "paragraphs are parted by one empty line, not more");
+        if (!lead.empty() && (body.rfind(lead, 0) != 0 || body.find("\n\n") == std::string::npos ||
+                              body.find('\n') != body.find("\n\n")))
+            Fail(path + ":3", "the third line begins \"" + lead + "\" and stands alone, an empty line after it");
         CheckLength(path, "has a text", body, minimum, maximum);
     });
     return Texts(out, ns, symbol, count, dir);
@@ -358,16 +362,22 @@ int main(int argc, char** argv)
         return Texts(args[1], args[2], args[3], std::stoi(args[4]), args[5]);
     if (args.size() == 6 && args[0] == "names")
         return Names(args[1], args[2], {args[3], args[4], args[5]});
-    if (args.size() == 8 && args[0] == "articles")
-        return Articles(
-            args[1], args[2], args[3], std::stoi(args[4]), args[5], std::stoul(args[6]), std::stoul(args[7]));
+    if ((args.size() == 8 || args.size() == 9) && args[0] == "articles")
+        return Articles(args[1],
+                        args[2],
+                        args[3],
+                        std::stoi(args[4]),
+                        args[5],
+                        std::stoul(args[6]),
+                        std::stoul(args[7]),
+                        args.size() == 9 ? args[8] : std::string());
     if (args.size() == 8 && args[0] == "verdicts")
         return Verdicts(
             args[1], args[2], args[3], std::stoi(args[4]), args[5], std::stoul(args[6]), std::stoul(args[7]));
     if (args.size() >= 5 && args[0] == "files")
         return Files(args[1], args[2], args[3], {args.begin() + 4, args.end()});
-    std::cerr
-        << "usage: embed_texts texts OUT NS SYMBOL COUNT DIR | verdicts|articles OUT NS SYMBOL COUNT DIR MIN MAX\n"
-           "       | names OUT NS S1 S2 S3 | files OUT NS SYMBOL FILE...\n";
+    std::cerr << "usage: embed_texts texts OUT NS SYMBOL COUNT DIR | verdicts|articles OUT NS SYMBOL COUNT DIR MIN MAX "
+                 "[LEAD]\n"
+                 "       | names OUT NS S1 S2 S3 | files OUT NS SYMBOL FILE...\n";
     return 2;
 }

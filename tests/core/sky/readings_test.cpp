@@ -103,5 +103,29 @@ TEST(ChartReadings, FollowTheChart)
     EXPECT_EQ(ChartReadings(*untimed).size(), 10 + PlanetAspects(*untimed).size());
 }
 
+// The Moon calendar's articles: every one under the heading of its key, the lunar days with their
+// symbol apart from the text.
+TEST(MoonReadings, EveryArticleCarriesTheHeadingOfItsKey)
+{
+    std::set<std::string_view> symbols;
+    for (int day = 1; day <= 30; ++day) {
+        const std::optional<LunarDayReading> reading = LunarDayArticle(day);
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(reading->heading, LunarDayHeading(day));
+        EXPECT_FALSE(reading->symbol.empty()) << day;
+        EXPECT_EQ(reading->symbol.find('\n'), std::string_view::npos) << day;
+        EXPECT_NE(reading->text.substr(0, 7), "Символ") << day;
+        symbols.insert(reading->symbol);
+    }
+    EXPECT_EQ(symbols.size(), 30u) << "every day has a symbol of its own";
+    EXPECT_FALSE(LunarDayArticle(0));
+    EXPECT_FALSE(LunarDayArticle(31));
+    for (ZodiacSign sign : kZodiacSigns)
+        EXPECT_EQ(MoonSignReading(sign).heading, "Луна " + std::string(SignLocative(sign)));
+    for (std::size_t phase = 0; phase < kMoonPhaseCount; ++phase)
+        EXPECT_EQ(MoonPhaseReading(phase)->heading, MoonPhaseTitle(phase));
+    EXPECT_FALSE(MoonPhaseReading(kMoonPhaseCount));
+}
+
 }  // namespace
 }  // namespace orbilune
