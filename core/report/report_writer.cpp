@@ -53,6 +53,38 @@ string HtmlSection(std::string_view heading, std::string_view content)
            string(content) + "\n</td>\n</tr>\n</table><br>\n";
 }
 
+// A file name as the relative address of an <img>: every byte but unreserved ASCII percent-encoded,
+// so that nothing in the name (a quote, "#", "?", a letter the page's encoding lacks) can end the
+// attribute or change what the address names.
+string RelativeAddress(std::string_view fileName)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    string address;
+    for (const char c : fileName) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            address += c;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 0xF];
+        }
+    }
+    return address;
+}
+
+// The chart's wheel above its lines, when a picture is written beside the report; its alt text
+// says what the wheel shows for a reader without the picture.
+string ChartPictureTag(std::string_view fileName, const ReportArticle& article)
+{
+    if (fileName.empty())
+        return {};
+    const bool houses = article.natal && article.natal->chart.houses;
+    return "<img src=\"" + RelativeAddress(fileName) + "\" alt=\"Круг натальной карты: светила в знаках Зодиака" +
+           (houses ? " и домах" : "") + "\"><br>";
+}
+
 }  // namespace
 
 ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const ReportContext& c)
@@ -141,7 +173,9 @@ ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const R
                 HtmlSection(a.heading, TypedTextAsHtml(a.typed, c.toWindows1251) + "<br><br>" + HtmlLineBreaks(a.text));
             break;
         case ReportSection::Natal:  // escaped, with the characters Windows-1251 lacks as references
-            out += HtmlSection(a.heading, HtmlLineBreaks(TypedTextAsHtml(a.text, c.toWindows1251)));
+            out += HtmlSection(a.heading,
+                               ChartPictureTag(c.chartPicture, a) +
+                                   HtmlLineBreaks(TypedTextAsHtml(a.text, c.toWindows1251)));
             break;
         default: out += HtmlSection(a.heading, a.notice ? a.text : HtmlLineBreaks(a.text)); break;
         }

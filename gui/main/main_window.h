@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/compatibility/compatibility.h"
+#include "core/people/person.h"
 #include "core/profile/calculation_pass.h"
 #include "core/profile/date_lists.h"
 #include "gui/main/auxiliary_windows.h"
@@ -27,7 +28,6 @@ class PeopleCommands;
 class PeopleWindow;
 class ReportDialog;
 class ThemeDialog;
-struct Person;
 
 // The main window (form FormMain): the date and name entry, the summary of every reading on the
 // main page, the text page and the biorhythm page. It keeps the birth profile of the last
@@ -104,6 +104,8 @@ private:
     void chooseComparedPair();
     Person personInControls() const;
     void showPerson(const Person& person);
+    // The person last opened from the book while the pass and the name fields still show them.
+    std::optional<Person> bookPersonShown() const;
 
     Clock m_clock;
     QDate m_today;
@@ -119,6 +121,7 @@ private:
     BiorhythmPage* m_bioPage = nullptr;  // made when first opened
     AuxiliaryWindows m_windows;
     std::optional<std::pair<ComparedPerson, ComparedPerson>> m_compared;  // the pair last compared
+    std::optional<Person> m_opened;      // the person last opened from the book, with time and place
     PeopleCommands* m_people = nullptr;  // a child: it outlives the windows that use its book
 };
 
