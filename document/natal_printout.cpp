@@ -148,6 +148,11 @@ void NatalPrintout::tables(QTextDocument& document, QTextCursor& cursor) const
           QString::number(chart.balance.crosses[2])}});
 }
 
+// The readings of the placements (a body in its sign and in its house, the Ascendant's sign, the
+// aspects) belong here, after the tables, each under its own heading; the program has no such texts
+// yet, so the section ends with its tables.
+void NatalPrintout::readings(QTextCursor&) const {}
+
 QRectF NatalPrintout::wheelRect(const QTextDocument& document) const
 {
     const QTextBlock block = document.findBlockByNumber(m_wheelBlock);

@@ -17,6 +17,7 @@
 #include "core/base/windows1251.h"
 #include "core/people/people_store.h"
 #include "tests/cli/report_program.h"
+#include "tests/support/pdf_tools.h"
 
 namespace orbilune {
 namespace {
@@ -107,6 +108,31 @@ TEST_F(NatalReport, TheTextFileCarriesTheLinesInWindows1251)
     ASSERT_EQ(moscow({"--place", "Москва", "--format", "html", "--output", "natal.html"}).status, 0);
     const std::string html = ReadWhole(m_folder / "natal.html");
     EXPECT_NE(html.find(EncodeWindows1251("Солнце: 24°49&#8242; Рыбы, дом 9<br>").bytes), std::string::npos);
+}
+
+TEST_F(NatalReport, TheWheelGoesBesideTheHtmlFileAndIntoThePdf)
+{
+    ASSERT_EQ(moscow({"--place", "Москва", "--format", "html", "--output", "natal.html"}).status, 0);
+    const std::string html = ReadWhole(m_folder / "natal.html");
+    EXPECT_NE(html.find(EncodeWindows1251("<img src=\"natal-%D0%BA%D0%B0%D1%80%D1%82%D0%B0.png\" alt=\"Круг "
+                                          "натальной карты: светила в знаках Зодиака и домах\"><br>")
+                            .bytes),
+              std::string::npos);
+    EXPECT_EQ(ReadWhole(m_folder / "natal-карта.png").substr(0, 8), "\x89PNG\r\n\x1A\n");
+    // To the standard output: no file, so no wheel and no tag.
+    const ProgramRun out = moscow({"--place", "Москва", "--format", "html"});
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out.find("<img"), std::string::npos);
+
+    ASSERT_EQ(moscow({"--place", "Москва", "--format", "pdf", "--output", "natal.pdf"}).status, 0);
+    const testing::PdfReading pdf = testing::ReadPdf((m_folder / "natal.pdf").string());
+    ASSERT_TRUE(pdf.read);
+    EXPECT_TRUE(pdf.images.empty());  // the wheel is drawn in lines, not pasted in as a picture
+    std::string text;
+    for (const std::string& page : pdf.pageTexts)
+        text += page;
+    for (const char* piece : {"Натальная карта", "☉", "Светила", "Углы и дома", "Аспекты", "Стихии и кресты"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 
 TEST_F(NatalReport, PlacesAndClocksThatCannotBeSettledExitWithTwo)

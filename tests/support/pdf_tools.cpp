@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "core/sky/chart_text.h"
 #include "tests/support/scratch_folder.h"
 
 extern char** environ;
@@ -199,6 +200,29 @@ std::string Compact(std::string_view text)
     return out;
 }
 
+namespace {
+
+// The natal section on paper: its first lines, the bodies' table and the aspects' table.
+void AddNatalPieces(std::vector<std::string>& pieces, const NatalBirth& birth, std::string_view separator)
+{
+    for (const std::string& line : NatalHeadLines(birth, separator))
+        pieces.push_back(line);
+    pieces.emplace_back("Светила");
+    for (const BodyPosition& body : birth.chart.bodies) {
+        pieces.emplace_back(SkyBodyName(body.body));
+        pieces.push_back(FormatSignPlace(body.place));
+    }
+    if (birth.chart.houses)
+        pieces.emplace_back("Углы и дома");
+    if (!birth.chart.aspects.empty())
+        pieces.emplace_back("Аспекты");
+    for (const Aspect& aspect : birth.chart.aspects)
+        pieces.emplace_back(AspectName(aspect.kind));
+    pieces.emplace_back("Стихии и кресты");
+}
+
+}  // namespace
+
 std::vector<std::string> ExpectedPdfPieces(const ReportContent& content)
 {
     std::vector<std::string> pieces{"Отчет программы Orbilune"};
@@ -215,6 +239,10 @@ std::vector<std::string> ExpectedPdfPieces(const ReportContent& content)
         pieces.push_back(item.label + item.value);
     for (const ReportArticle& article : content.articles) {
         pieces.push_back(article.heading);
+        if (article.natal) {  // the moment and the remarks, the wheel, then the tables
+            AddNatalPieces(pieces, *article.natal, content.decimalSeparator);
+            continue;
+        }
         AddLines(pieces, article.lead);
         AddLines(pieces, article.text);
         if (!article.rows.empty()) {
