@@ -46,6 +46,20 @@ function(orbilune_embed_verdicts target symbol count dir minimum maximum)
     target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# A table of articles (heading, empty line, text in paragraphs), each text MIN to MAX characters,
+# as `const std::string_view SYMBOL[COUNT]`, whole files with their headings.
+function(orbilune_embed_articles target symbol count dir minimum maximum)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+    numbered_text_files(inputs ${count} ${dir})
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/embedded
+        COMMAND embed_texts articles ${out} ${ORBILUNE_EMBED_NAMESPACE} ${symbol} ${count} ${dir} ${minimum} ${maximum}
+        DEPENDS embed_texts ${inputs}
+        COMMENT "Embedding and checking the articles of ${dir}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+endfunction()
+
 # The name dictionary: three shard files as sorted `NameRecord kNameShard1..3[]`.
 function(orbilune_embed_names target shard1 shard2 shard3)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/name_shards.cpp)

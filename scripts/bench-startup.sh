@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # How soon the main window is on screen and how much memory it holds then, beside a bare Qt window
 # with one label, on a real X server (Xvfb). Prints the medians of RUNS starts each and the ratios.
-#   scripts/bench-startup.sh [RUNS]
+#   scripts/bench-startup.sh [RUNS] [--where]
+# With --where, one more start of each keeps its memory map, and a table shows where the two
+# differ, mapping by mapping.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
+where=${2:-}
 scripts/setup.sh xvfb
 scripts/build.sh > /dev/null
 
@@ -37,3 +40,9 @@ awk -v om="$o_ms" -v bm="$b_ms" -v ok="$o_kb" -v bk="$b_kb" 'BEGIN {
     printf "main window on screen: %.1f ms, bare Qt window %.1f ms: ratio %.2f\n", om, bm, om / bm
     printf "resident memory then:  %.1f MiB, bare Qt window %.1f MiB: ratio %.2f\n", ok / 1024, bk / 1024, ok / bk
 }'
+
+if [ "$where" = --where ]; then
+    ORBILUNE_STARTUP_SMAPS=$settings/orbilune.smaps measure build/tests/orbilune_startup > /dev/null
+    ORBILUNE_STARTUP_SMAPS=$settings/bare.smaps measure build/tests/orbilune_startup_bare > /dev/null
+    python3 scripts/startup-memory.py "$settings/orbilune.smaps" "$settings/bare.smaps" 20
+fi

@@ -34,6 +34,13 @@ inline void ReportWhenOnScreen(QWidget* window)
                     rss = line.mid(6).trimmed().split(' ').first().toLong();
             }
         }
+        // For the table of where the memory goes: the resident pages of every mapping, on request.
+        if (const char* smaps = std::getenv("ORBILUNE_STARTUP_SMAPS")) {
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(QString::fromLocal8Bit(smaps));
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                out.write(in.readAll());
+        }
         std::printf("%.1f %ld\n", ms, rss);
         std::fflush(stdout);
         QCoreApplication::quit();

@@ -6,6 +6,7 @@
 //   embed_texts names  OUT.cpp NAMESPACE SHARD1 SHARD2 SHARD3   the name dictionary
 //   embed_texts files  OUT.cpp NAMESPACE SYMBOL FILE...         files as bytes, with their names
 //   embed_texts verdicts OUT.cpp NAMESPACE SYMBOL COUNT DIR MIN MAX   texts with a verdict line
+//   embed_texts articles OUT.cpp NAMESPACE SYMBOL COUNT DIR MIN MAX   a heading, then the text
 //
 // Texts: UTF-8 without byte order mark, LF only, no tab; a single newline at the very end of a
 // file is not part of the text; the text is not empty and does not end with a line break. Only
@@ -197,6 +198,36 @@ int Verdicts(const std::string& out, const std::string& ns, const std::string& s
     return Texts(out, ns, symbol, count, dir);
 }
 
+// Articles: the heading, an empty line, then the text in paragraphs parted by single empty lines;
+// the text after the heading's empty line is `minimum` to `maximum` characters. Which heading each
+// file carries is the program's business (its tests compare them with the names it builds).
+int Articles(const std::string& out, const std::string& ns, const std::string& symbol, int count,
+             const std::string& dir, std::size_t minimum, std::size_t maximum)
+{
+    for (int i = 1; i <= count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "/%02d.txt", i);
+        const std::string path = dir + name;
+        const std::string text = CheckedText(path, ReadFile(path));
+        const std::size_t headingEnd = text.find('\n');
+        if (headingEnd == 0 || headingEnd == std::string::npos || text.compare(headingEnd, 2, "\n\n") != 0)
+            Fail(path, "needs a heading on the first line, an empty line and the text");
+        const std::string body = text.substr(headingEnd + 2);
+        if (body.empty() || body.front() == '\n')
+            Fail(path + ":3", "the text begins on the third line, after one empty line");
+        if (const std::size_t gap = body.find("\n\n\n"); gap != std::string::npos)
+            Fail(path, "paragraphs are parted by one empty line, not more");
+        std::u32string chars;
+        std::size_t bad = 0;
+        Decode(body, chars, bad);
+        if (chars.size() < minimum || chars.size() > maximum)
+            Fail(path,
+                 "has a text of " + std::to_string(chars.size()) + " characters; " + std::to_string(minimum) + " to " +
+                     std::to_string(maximum) + " are expected");
+    }
+    return Texts(out, ns, symbol, count, dir);
+}
+
 bool IsKeyLetter(char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё'; }
 
 int Names(const std::string& out, const std::string& ns, const std::vector<std::string>& shards)
@@ -321,12 +352,16 @@ int main(int argc, char** argv)
         return Texts(args[1], args[2], args[3], std::stoi(args[4]), args[5]);
     if (args.size() == 6 && args[0] == "names")
         return Names(args[1], args[2], {args[3], args[4], args[5]});
+    if (args.size() == 8 && args[0] == "articles")
+        return Articles(
+            args[1], args[2], args[3], std::stoi(args[4]), args[5], std::stoul(args[6]), std::stoul(args[7]));
     if (args.size() == 8 && args[0] == "verdicts")
         return Verdicts(
             args[1], args[2], args[3], std::stoi(args[4]), args[5], std::stoul(args[6]), std::stoul(args[7]));
     if (args.size() >= 5 && args[0] == "files")
         return Files(args[1], args[2], args[3], {args.begin() + 4, args.end()});
     std::cerr
-        << "usage: embed_texts texts OUT NS SYMBOL COUNT DIR | names OUT NS S1 S2 S3 | files OUT NS SYMBOL FILE...\n";
+        << "usage: embed_texts texts OUT NS SYMBOL COUNT DIR | verdicts|articles OUT NS SYMBOL COUNT DIR MIN MAX\n"
+           "       | names OUT NS S1 S2 S3 | files OUT NS SYMBOL FILE...\n";
     return 2;
 }
