@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(des->currentPage(), 0);
         QCOMPARE(des->list()->item(13)->text(), QStringLiteral("Система Пифагора"));
         QCOMPARE(des->list()->item(17)->text(), QStringLiteral("Натальная карта"));
-        for (const char* fact : {"Плацидус", "тропический", "tzdata", "8°", "12:00"})
+        for (const char* fact : {"Плацидус", "тропический", "tzdata", "8 градусов", "12:00"})
             QVERIFY2(des->pageText(17)->toPlainText().contains(QString::fromUtf8(fact)), fact);
         // Every caption at once: the list shows them all without scrolling.
         const int last = DescriptionWindow::kTabCount - 1;

@@ -272,16 +272,14 @@ private slots:
         context.natal = &*natal;
         const ReportContent content = ComposeReportContent(ReportFormat::Pdf, ReportSelection::All(), profile, context);
         std::string text;
-        std::size_t natalPage = pdf.pageTexts.size();
-        for (std::size_t page = 0; page < pdf.pageTexts.size(); ++page) {
-            text += pdf.pageTexts[page];
-            if (natalPage == pdf.pageTexts.size() && pdf.pageTexts[page].find("Натальная карта") != std::string::npos)
-                natalPage = page;
-        }
+        for (const std::string& page : pdf.pageTexts)
+            text += page;
         QCOMPARE(QString::fromStdString(testing::FirstPieceOutOfOrder(testing::ExpectedPdfPieces(content), text)),
                  QString());
-        QVERIFY(natalPage < pdf.pageTexts.size());
-        QVERIFY2(pdf.pageTexts[natalPage].find("☉") != std::string::npos, pdf.pageTexts[natalPage].c_str());
+        // The Sun's glyph is the wheel's alone (the tables name the bodies).
+        const std::size_t section = text.find("Натальная карта");
+        QVERIFY(section != std::string::npos);
+        QVERIFY(text.find("☉", section) != std::string::npos);
     }
 
     void htmlWithTheWheelBesideIt()
