@@ -148,10 +148,28 @@ void NatalPrintout::tables(QTextDocument& document, QTextCursor& cursor) const
           QString::number(chart.balance.crosses[2])}});
 }
 
-// The readings of the placements (a body in its sign and in its house, the Ascendant's sign, the
-// aspects) belong here, after the tables, each under its own heading; the program has no such texts
-// yet, so the section ends with its tables.
-void NatalPrintout::readings(QTextCursor&) const {}
+// The readings of the placements (each body in its sign, the Ascendant's sign, each body in its
+// house, the aspects) after the tables: each heading in the captions' letters, its paragraphs
+// justified in the body text's, as the other articles set out theirs.
+void NatalPrintout::readings(QTextCursor& cursor) const
+{
+    const QTextCharFormat heading = CharFormat(Font(false, 10.5, true), kHeadingColour);
+    const QTextCharFormat body = CharFormat(Font(true, 10.5));
+    for (const Reading& reading : ChartReadings(m_birth.chart)) {
+        QTextBlockFormat caption;
+        caption.setTopMargin(Px(4));
+        caption.setBottomMargin(Px(1));
+        cursor.insertBlock(caption, heading);
+        cursor.insertText(ToQString(reading.heading), heading);
+        for (std::string_view paragraph : ReadingParagraphs(reading)) {
+            QTextBlockFormat format;
+            format.setBottomMargin(Px(1.5));
+            format.setAlignment(Qt::AlignJustify);
+            cursor.insertBlock(format, body);
+            cursor.insertText(ToQString(paragraph), body);
+        }
+    }
+}
 
 QRectF NatalPrintout::wheelRect(const QTextDocument& document) const
 {

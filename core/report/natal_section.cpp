@@ -161,6 +161,17 @@ std::string NatalText(const NatalBirth& b, std::string_view separator)
     return text;
 }
 
+std::vector<std::string_view> ReadingParagraphs(const Reading& reading)
+{
+    static constexpr std::string_view kBreak = "\n\n";
+    std::vector<std::string_view> paragraphs;
+    std::string_view rest = reading.text;
+    for (std::size_t end; (end = rest.find(kBreak)) != std::string_view::npos; rest.remove_prefix(end + kBreak.size()))
+        paragraphs.push_back(rest.substr(0, end));
+    paragraphs.push_back(rest);
+    return paragraphs;
+}
+
 namespace {
 
 // A longitude with its sign, as the bodies, the angles and the cusps give it.
@@ -288,6 +299,14 @@ void WriteNatalJson(JsonWriter& json, const NatalBirth& b, std::string_view sepa
     json.key("lines").beginArray();
     for (const string& line : NatalLines(b, separator))
         json.string(line);
+    json.endArray();
+    json.key("readings").beginArray();
+    for (const Reading& reading : ChartReadings(chart)) {
+        json.beginObject();
+        json.key("heading").string(reading.heading);
+        json.key("text").string(reading.text);
+        json.endObject();
+    }
     json.endArray();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/base/calendar.h"
 #include "core/sky/natal_chart.h"
+#include "core/sky/readings.h"
 
 namespace orbilune {
 
@@ -53,8 +54,12 @@ std::vector<std::string> NatalHeadLines(const NatalBirth& birth, std::string_vie
 // The same lines in one text, each ended by a line break but the last.
 std::string NatalText(const NatalBirth& birth, std::string_view decimalSeparator);
 
+// The paragraphs of a reading's text, in order (the text parts them by an empty line).
+std::vector<std::string_view> ReadingParagraphs(const Reading& reading);
+
 // The members of the "natal" object of the JSON report (docs/report-json.md): numbers in decimal
-// degrees, stable keys, the moment and the place, and the lines as the text report has them.
+// degrees, stable keys, the moment and the place, the lines as the text report has them, and the
+// chart's readings.
 void WriteNatalJson(JsonWriter& json, const NatalBirth& birth, std::string_view decimalSeparator);
 
 }  // namespace orbilune

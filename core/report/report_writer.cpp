@@ -85,6 +85,33 @@ string ChartPictureTag(std::string_view fileName, const ReportArticle& article)
            (houses ? " и домах" : "") + "\"><br>";
 }
 
+// The chart's readings in the text report, after its lines: each heading on a line of its own and
+// its paragraphs one to a line, the readings parted by an empty line, as the zodiac article sets out
+// its parts.
+string NatalReadingsText(const NatalChart& chart)
+{
+    string text;
+    for (const Reading& reading : ChartReadings(chart)) {
+        text += "\n\n" + string(reading.heading);
+        for (std::string_view paragraph : ReadingParagraphs(reading))
+            text += "\n" + string(paragraph);
+    }
+    return text;
+}
+
+// The same readings in the HTML report: each heading in bold on a line of its own, its paragraphs
+// under it; escaped like the rest of the section.
+string NatalReadingsHtml(const NatalChart& chart, bool toWindows1251)
+{
+    string html;
+    for (const Reading& reading : ChartReadings(chart)) {
+        html += "<br><br><b>" + TypedTextAsHtml(reading.heading, toWindows1251) + "</b>";
+        for (std::string_view paragraph : ReadingParagraphs(reading))
+            html += "<br>" + TypedTextAsHtml(paragraph, toWindows1251);
+    }
+    return html;
+}
+
 }  // namespace
 
 ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const ReportContext& c)
@@ -126,10 +153,10 @@ ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const R
             out += a.heading + ": " + people + "\n\n" + a.text + "\n\n";
             break;
         }
-        case ReportSection::Natal: {  // the heading on a line of its own, the chart's lines under it
-            string text = a.text;
+        case ReportSection::Natal: {  // the heading on a line of its own, the chart's lines, its readings
+            string text = a.natal ? a.text + NatalReadingsText(a.natal->chart) : a.text;
             if (c.toWindows1251) {  // the place as the user named it, and the minutes' prime
-                Windows1251Fit fit = FitToWindows1251(a.text);
+                Windows1251Fit fit = FitToWindows1251(text);
                 text = std::move(fit.text);
                 MergeReplacements(parts.replaced, fit.replaced);
             }
@@ -175,7 +202,8 @@ ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const R
         case ReportSection::Natal:  // escaped, with the characters Windows-1251 lacks as references
             out += HtmlSection(a.heading,
                                ChartPictureTag(c.chartPicture, a) +
-                                   HtmlLineBreaks(TypedTextAsHtml(a.text, c.toWindows1251)));
+                                   HtmlLineBreaks(TypedTextAsHtml(a.text, c.toWindows1251)) +
+                                   (a.natal ? NatalReadingsHtml(a.natal->chart, c.toWindows1251) : string()));
             break;
         default: out += HtmlSection(a.heading, a.notice ? a.text : HtmlLineBreaks(a.text)); break;
         }
