@@ -16,6 +16,7 @@
 #include "cli/report_request.h"
 #include "core/base/windows1251.h"
 #include "core/people/people_store.h"
+#include "core/sky/readings.h"
 #include "tests/cli/report_program.h"
 #include "tests/support/pdf_tools.h"
 
@@ -131,7 +132,15 @@ TEST_F(NatalReport, TheWheelGoesBesideTheHtmlFileAndIntoThePdf)
     std::string text;
     for (const std::string& page : pdf.pageTexts)
         text += page;
-    for (const char* piece : {"Натальная карта", "☉", "Светила", "Углы и дома", "Аспекты", "Стихии и кресты"})
+    for (const char* piece : {"Натальная карта",
+                              "☉",
+                              "Светила",
+                              "Углы и дома",
+                              "Аспекты",
+                              "Стихии и кресты",
+                              "Солнце в Рыбах",
+                              "Солнце в 9-м доме",
+                              "Венера и Марс: соединение"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 
@@ -309,6 +318,18 @@ TEST_F(NatalReport, TheJsonCarriesTheFiguresInDecimalDegrees)
         planets += At(At(balance, "elements").toObject(), key).toInt();
     EXPECT_EQ(planets, 10);
     EXPECT_TRUE(At(natal, "lines").toArray().contains(QStringLiteral("Солнце: 24°49′ Рыбы, дом 9")));
+
+    // The readings in the report's order, each whole: its paragraphs parted by an empty line.
+    const QJsonArray readings = At(natal, "readings").toArray();
+    ASSERT_FALSE(readings.isEmpty());
+    const QJsonObject sun = readings[0].toObject();
+    EXPECT_EQ(At(sun, "heading").toString().toStdString(), "Солнце в Рыбах");
+    EXPECT_EQ(At(sun, "text").toString().toStdString(), BodyInSignReading(SkyBody::Sun, ZodiacSign::Pisces)->text);
+    QStringList headings;
+    for (const QJsonValue& reading : readings)
+        headings.append(At(reading.toObject(), "heading").toString());
+    EXPECT_EQ(headings.indexOf(QStringLiteral("Асцендент во Льве")), 10);
+    EXPECT_TRUE(headings.contains(QStringLiteral("Венера и Марс: соединение")));
 }
 
 // What the arguments alone decide, before the atlas or the clock is asked.

@@ -1,5 +1,5 @@
 // The natal chart in the reports: the birth the window charts, the wheel's file beside an HTML
-// report, and the picture in the HTML.
+// report, the picture in the HTML, and the readings after the chart.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +88,61 @@ TEST(NatalReport, TheHtmlShowsTheWheelByAnAddressNothingInTheNameCanBreak)
 
     context.chartPicture = {};  // the report goes to no file: no picture, no tag
     EXPECT_EQ(ComposeHtmlReport(natal, profile, context).whole().find("<img"), std::string::npos);
+}
+
+// The readings close the section in the text and the HTML report: each heading on a line of its
+// own with its paragraphs under it, after the chart's last line. Without a birth time there are no
+// houses and so no Ascendant and no body in a house among them.
+TEST(NatalReport, TheReadingsCloseTheSectionInTextAndHtml)
+{
+    BirthProfile profile =
+        RunCalculationPass({}, {15, 3, 1985}, PassNames::Plain("Иван", "Петров"), {12, 12, 2026}, ",").profile;
+    const BirthPlace moscow{55.7558, 37.6173, "Europe/Moscow", {}};
+    const Result<NatalBirth> timed = ChartBirth({15, 3, 1985}, ClockTime{14, 30}, moscow, "Москва");
+    const Result<NatalBirth> untimed = ChartBirth({15, 3, 1985}, std::nullopt, moscow, "Москва");
+    ASSERT_TRUE(timed && untimed);
+    const std::vector<std::string_view> sun = ReadingParagraphs(*BodyInSignReading(SkyBody::Sun, ZodiacSign::Pisces));
+    ASSERT_EQ(sun.size(), 3U);
+    const ReportSelection natal = ReportSelection().set(ReportSection::Natal);
+
+    const struct {
+        ReportFormat format;
+        std::string sunReading;  // the heading, then the paragraphs
+        std::string lastLine;    // the chart's last line before the readings
+        std::string ascendant;   // how the Ascendant's heading and a house's one are set off
+        std::string house;
+    } kCases[] = {
+        {ReportFormat::Text,
+         "\n\nСолнце в Рыбах\n" + std::string(sun[0]) + "\n" + std::string(sun[1]) + "\n" + std::string(sun[2]) +
+             "\n\nЛуна в Козероге\n",
+         "Нептун – Плутон: секстиль, орбис 0°51′, сходящийся\n\nСолнце в Рыбах",
+         "\nАсцендент в",
+         "-м доме\n"},
+        {ReportFormat::Html,
+         "<br><br><b>Солнце в Рыбах</b><br>" + std::string(sun[0]) + "<br>" + std::string(sun[1]) + "<br>" +
+             std::string(sun[2]) + "<br><br><b>Луна в Козероге</b><br>",
+         "Нептун – Плутон: секстиль, орбис 0°51′, сходящийся<br><br><b>Солнце в Рыбах",
+         "<b>Асцендент в",
+         "-м доме</b>"},
+    };
+    for (const auto& c : kCases) {
+        ReportContext context{"Иван", "Петров", {12, 12, 2026}, ","};
+        context.natal = &*timed;
+        const auto compose = c.format == ReportFormat::Text ? ComposeTextReport : ComposeHtmlReport;
+        const std::string report = compose(natal, profile, context).whole();
+        EXPECT_NE(report.find(c.sunReading), std::string::npos) << report;
+        EXPECT_NE(report.find(c.lastLine), std::string::npos) << report;
+        for (const char* heading : {"Асцендент во Льве", "Солнце в 9-м доме", "Венера и Марс: соединение"})
+            EXPECT_NE(report.find(heading), std::string::npos) << heading;
+        EXPECT_NE(report.find(c.ascendant), std::string::npos);
+        EXPECT_NE(report.find(c.house), std::string::npos);
+
+        context.natal = &*untimed;
+        const std::string noon = compose(natal, profile, context).whole();
+        EXPECT_NE(noon.find("Солнце в Рыбах"), std::string::npos);
+        EXPECT_EQ(noon.find(c.ascendant), std::string::npos) << noon;
+        EXPECT_EQ(noon.find(c.house), std::string::npos) << noon;
+    }
 }
 
 }  // namespace
