@@ -151,7 +151,7 @@ void NatalPrintout::tables(QTextDocument& document, QTextCursor& cursor) const
 // The readings of the placements (each body in its sign, the Ascendant's sign, each body in its
 // house, the aspects) after the tables: each heading in the captions' letters, its paragraphs
 // justified in the body text's, as the other articles set out theirs.
-void NatalPrintout::readings(QTextCursor& cursor) const
+void NatalPrintout::readings(QTextCursor& cursor)
 {
     const QTextCharFormat heading = CharFormat(Font(false, 10.5, true), kHeadingColour);
     const QTextCharFormat body = CharFormat(Font(true, 10.5));
@@ -161,6 +161,7 @@ void NatalPrintout::readings(QTextCursor& cursor) const
         caption.setBottomMargin(Px(1));
         cursor.insertBlock(caption, heading);
         cursor.insertText(ToQString(reading.heading), heading);
+        m_readingHeadings.append(cursor.block().blockNumber());
         for (std::string_view paragraph : ReadingParagraphs(reading)) {
             QTextBlockFormat format;
             format.setBottomMargin(Px(1.5));

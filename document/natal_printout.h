@@ -30,6 +30,10 @@ public:
     // The document block the wheel stands in: its text is drawn by nothing, the wheel is.
     int wheelBlock() const { return m_wheelBlock; }
 
+    // The blocks of the readings' headings, in document order: like the sections' headings, each
+    // keeps to the page of its first paragraph.
+    const QList<int>& readingHeadings() const { return m_readingHeadings; }
+
     // Where the wheel is on the laid-out document, in its coordinates (the device's pixels).
     QRectF wheelRect(const QTextDocument& document) const;
 
@@ -40,12 +44,12 @@ private:
     void paragraphs(QTextCursor& cursor, const std::vector<std::string>& lines) const;
     void tables(QTextDocument& document, QTextCursor& cursor) const;
     // Where the readings of the placements go, after the tables.
-    void readings(QTextCursor& cursor) const;
+    void readings(QTextCursor& cursor);
 
     const NatalBirth& m_birth;
     std::string_view m_separator;
     int m_wheelBlock = -1;
-    qreal m_wheelSide = 0;  // in the document's own pixels
+    QList<int> m_readingHeadings;
 };
 
 }  // namespace orbilune

@@ -198,6 +198,7 @@ private:
     {
         m_natal.emplace_back(birth, m_content.decimalSeparator);
         m_natal.back().compose(m_document, m_cursor);
+        m_headings.append(m_natal.back().readingHeadings());
     }
 
     // A table of the month's days, its header repeated on every page it spans.

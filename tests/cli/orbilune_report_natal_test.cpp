@@ -10,13 +10,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/report_request.h"
 #include "core/base/windows1251.h"
 #include "core/people/people_store.h"
-#include "core/sky/readings.h"
+#include "core/report/natal_section.h"
 #include "tests/cli/report_program.h"
 #include "tests/support/pdf_tools.h"
 
@@ -142,6 +143,22 @@ TEST_F(NatalReport, TheWheelGoesBesideTheHtmlFileAndIntoThePdf)
                               "Солнце в 9-м доме",
                               "Венера и Марс: соединение"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+
+    // No page ends on a reading's heading: it goes over to the next page with its first paragraph.
+    const Result<NatalBirth> birth =
+        ChartBirth({15, 3, 1985}, ClockTime{14, 30}, BirthPlace{55.7522, 37.6156, "Europe/Moscow", {}}, "Москва");
+    ASSERT_TRUE(birth);
+    const std::vector<Reading> readings = ChartReadings(birth->chart);
+    for (std::size_t page = 0; page < pdf.pageTexts.size(); ++page) {
+        std::string last;
+        std::istringstream lines(pdf.pageTexts[page]);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && !line.starts_with("Страница "))
+                last = line;
+        }
+        for (const Reading& reading : readings)
+            EXPECT_NE(last, reading.heading) << "page " << page + 1;
+    }
 }
 
 TEST_F(NatalReport, PlacesAndClocksThatCannotBeSettledExitWithTwo)
