@@ -245,6 +245,24 @@ int Run(const std::vector<std::string>& args)
         if (!place.folder.empty())
             pictureFolder = place.folder;
     }
+    // The natal chart's wheel goes beside an HTML file under the report's own name, drawn before
+    // anything is written so that a wheel that cannot be drawn leaves every file as it was.
+    std::string wheelFolder;
+    std::string wheelName;
+    std::string wheel;
+    if (format == OutputFormat::Html && output && context.natal != nullptr && selection.has(ReportSection::Natal)) {
+        if (const ReportFileSpot spot = ReportWrittenAt(*output); !spot.folder.empty()) {
+            const auto draw =
+                reinterpret_cast<ChartPictureFunction>(ModuleFunction(kPdfModuleFile, kChartPictureSymbol, error));
+            if (draw == nullptr)
+                return Fail("круг натальной карты не нарисован, и отчет не записан: " + error);
+            if (!draw(context.natal->chart, wheel, error))
+                return Fail(error + " Отчет не записан.");
+            wheelName = ChartPictureFileName(spot.name);
+            wheelFolder = spot.folder;
+        }
+    }
+    context.chartPicture = wheelName;
     ReportParts parts;
     switch (format) {
     case OutputFormat::Html: parts = ComposeHtmlReport(selection, profile, context); break;
@@ -271,6 +289,10 @@ int Run(const std::vector<std::string>& args)
     }
     if (!pictureFolder.empty()) {
         if (const Result<> written = ExportSignPicture(profile.zodiac, pictureFolder); !written)
+            return Fail(written.reason());
+    }
+    if (!wheelFolder.empty()) {
+        if (const Result<> written = ExportChartPicture(wheelFolder, wheelName, wheel); !written)
             return Fail(written.reason());
     }
     return 0;

@@ -1,5 +1,5 @@
-// The PDF module of orbilune-report: loaded only for --format pdf, so that the HTML and text
-// reports never wait for Qt Gui to load.
+// The PDF module of orbilune-report: loaded only for --format pdf and for the natal chart's wheel
+// beside an HTML report, so that the other reports never wait for Qt Gui to load.
 
 #include <QGuiApplication>
 
@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "cli/modules.h"
+#include "document/chart_picture.h"
 #include "document/printed_report.h"
 
 namespace {
@@ -20,31 +21,58 @@ void KeepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message
         std::fprintf(stderr, "orbilune-report: %s\n", message.toLocal8Bit().constData());
 }
 
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) bool orbilune_write_report_pdf(const orbilune::ReportContent& content,
-                                                                                 std::string& pdf, std::string& error)
+// Runs `work` with a QGuiApplication on the offscreen platform and Qt's chatter kept quiet; false,
+// with `failure` and its cause in `error`, when it fails or throws.
+template <typename Work>
+bool WithGuiApplication(Work work, std::string& error, const char* failure)
 {
-    static_assert(std::is_same_v<decltype(&orbilune_write_report_pdf), orbilune::WritePdfFunction>);
     const QtMessageHandler previous = qInstallMessageHandler(KeepQuiet);
     // Nothing is shown: the offscreen platform lays the pages out without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "orbilune-report";
     static char* argv[] = {name, nullptr};
-    bool written = false;
+    bool done = false;
     try {
         QGuiApplication application(argc, argv);
-        const QByteArray bytes = orbilune::PrintedReport(content).pdf();
-        pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        written = !bytes.isEmpty();
+        done = work();
     } catch (const std::bad_alloc&) {
-        error = "PDF не удалось составить: не хватило памяти.";
+        error = std::string(failure) + ": не хватило памяти.";
     } catch (...) {
-        error = "PDF не удалось составить.";
+        error = std::string(failure) + ".";
     }
     qInstallMessageHandler(previous);
-    if (!written && error.empty())
-        error = "PDF не удалось составить.";
-    return written;
+    if (!done && error.empty())
+        error = std::string(failure) + ".";
+    return done;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool orbilune_write_report_pdf(const orbilune::ReportContent& content,
+                                                                                 std::string& pdf, std::string& error)
+{
+    static_assert(std::is_same_v<decltype(&orbilune_write_report_pdf), orbilune::WritePdfFunction>);
+    return WithGuiApplication(
+        [&] {
+            const QByteArray bytes = orbilune::PrintedReport(content).pdf();
+            pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            return !bytes.isEmpty();
+        },
+        error,
+        "PDF не удалось составить");
+}
+
+extern "C" __attribute__((visibility("default"))) bool orbilune_chart_wheel_png(const orbilune::NatalChart& chart,
+                                                                                std::string& png, std::string& error)
+{
+    static_assert(std::is_same_v<decltype(&orbilune_chart_wheel_png), orbilune::ChartPictureFunction>);
+    return WithGuiApplication(
+        [&] {
+            const QByteArray bytes = orbilune::ChartWheelPng(chart);
+            png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            return !bytes.isEmpty();
+        },
+        error,
+        "Круг натальной карты не удалось нарисовать");
 }

@@ -17,46 +17,23 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/horoscope/sign_pictures.h"
+#include "document/natal_printout.h"
+#include "document/print_style.h"
+#include "document/report_table.h"
 #include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 namespace {
 
-// Lengths in the text document's formats are in pixels of 1/96 inch; the layout scales them to
-// the device. The page size and the footer are in the device's own pixels.
-constexpr qreal Px(qreal millimetres) { return millimetres / 25.4 * 96.0; }
-
-const QColor kHeadingColour(0x45, 0x5F, 0x6A);  // the report's frame colour
-const QColor kLabelColour(0x30, 0x30, 0x30);
-const QColor kQuietColour(0x70, 0x70, 0x70);
-const QColor kTableHeader(0xE3, 0xE7, 0xEA);
+using namespace print_style;
 
 // The picture's width on paper; its height follows the picture.
 constexpr qreal kPictureWidthMm = 40;
 // The footer: the page number, under the text of each page.
 constexpr qreal kFooterMm = 9;
-
-QFont Font(bool serif, qreal points, bool bold = false, bool italic = false)
-{
-    QFont font;
-    font.setFamilies(serif ? QStringList{QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")}
-                           : QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QTextCharFormat CharFormat(const QFont& font, const QColor& colour = Qt::black)
-{
-    QTextCharFormat format;
-    format.setFont(font);
-    format.setForeground(colour);
-    return format;
-}
 
 QString PersonName(const ReportContent& content)
 {
@@ -70,6 +47,9 @@ public:
     Composer(QTextDocument& document, const ReportContent& content)
         : m_document(document), m_content(content), m_cursor(&document)
     {}
+
+    // The natal sections written, whose wheels are painted once the layout is done.
+    std::vector<NatalPrintout>& natalSections() { return m_natal; }
 
     QList<int> compose()
     {
@@ -86,6 +66,8 @@ public:
             first = false;
             if (article.section == ReportSection::Biorhythms)
                 biorhythms(article);
+            else if (article.section == ReportSection::Natal && article.natal)
+                natal(*article.natal);
             else
                 text(article);
         }
@@ -212,6 +194,13 @@ private:
             paragraphs(ToQString(article.text), body);
     }
 
+    void natal(const NatalBirth& birth)
+    {
+        m_natal.emplace_back(birth, m_content.decimalSeparator);
+        m_natal.back().compose(m_document, m_cursor);
+        m_headings.append(m_natal.back().readingHeadings());
+    }
+
     // A table of the month's days, its header repeated on every page it spans.
     void biorhythms(const ReportArticle& article)
     {
@@ -223,46 +212,25 @@ private:
                        true);
             return;
         }
-        QTextTableFormat format;
-        format.setHeaderRowCount(1);
-        format.setBorder(0.75);
-        format.setBorderBrush(kHeadingColour);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderCollapse(true);
-        format.setCellSpacing(0);
-        format.setCellPadding(Px(1.2));
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setTopMargin(Px(1));
-        const int columns = static_cast<int>(kBiorhythmColumns.size());
-        QTextTable* table = m_cursor.insertTable(static_cast<int>(article.rows.size()) + 1, columns, format);
-        const QTextCharFormat head = CharFormat(Font(false, 9, true), kLabelColour);
-        const QTextCharFormat cell = CharFormat(Font(false, 9));
-        for (int column = 0; column < columns; ++column) {
-            QTextTableCell header = table->cellAt(0, column);
-            QTextCharFormat background = header.format();
-            background.setBackground(kTableHeader);
-            header.setFormat(background);
-            header.firstCursorPosition().insertText(ToQString(kBiorhythmColumns[static_cast<std::size_t>(column)]),
-                                                    head);
-        }
-        int row = 1;
+        QStringList header;
+        for (std::string_view caption : kBiorhythmColumns)
+            header.append(ToQString(caption));
+        QList<QStringList> rows;
         for (const BiorhythmRow& values : article.rows) {
             const BiorhythmRowCells cells = BiorhythmCells(values, m_content.decimalSeparator);
-            table->cellAt(row, 0).firstCursorPosition().insertText(ToQString(cells.date), cell);
-            table->cellAt(row, 1).firstCursorPosition().insertText(ToQString(cells.daysLived), cell);
-            for (std::size_t i = 0; i < cells.cycles.size(); ++i)
-                table->cellAt(row, 2 + static_cast<int>(i))
-                    .firstCursorPosition()
-                    .insertText(ToQString(cells.cycles[i]), cell);
-            ++row;
+            QStringList row{ToQString(cells.date), ToQString(cells.daysLived)};
+            for (const std::string& cycle : cells.cycles)
+                row.append(ToQString(cycle));
+            rows.append(row);
         }
-        m_cursor = m_document.rootFrame()->lastCursorPosition();
+        InsertReportTable(m_document, m_cursor, header, rows);
     }
 
     QTextDocument& m_document;
     const ReportContent& m_content;
     QTextCursor m_cursor;
     QList<int> m_headings;
+    std::vector<NatalPrintout> m_natal;
     bool m_started = false;
 };
 
@@ -300,12 +268,13 @@ bool InTable(const QTextBlock& block) { return QTextCursor(block).currentTable()
 // both pages, its lines of the other page out of sight but still in the text a PDF viewer finds
 // and copies. Here each line is on one page: the one its middle is on (the layout moves a line
 // that would cross the foot of a page to the next one).
-QList<QList<PlacedLine>> LinesByPage(const QTextDocument& document, qreal pageHeight, int pages)
+QList<QList<PlacedLine>> LinesByPage(const QTextDocument& document, qreal pageHeight, int pages,
+                                     const QList<int>& skipped)
 {
     QList<QList<PlacedLine>> byPage(pages);
     const QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (InTable(block) || !block.isVisible())
+        if (InTable(block) || !block.isVisible() || skipped.contains(block.blockNumber()))
             continue;
         // The block's rectangle starts where its layout is drawn from, in the frames it is in.
         const QPointF origin = layout->blockBoundingRect(block).topLeft();
@@ -360,7 +329,8 @@ int PrintedReport::paint(QPagedPaintDevice& device, int fromPage, int toPage) co
     document.setDocumentMargin(0);
     document.setDefaultFont(Font(true, 10.5));
     document.setPageSize(page);
-    const QList<int> headings = Composer(document, m_content).compose();
+    Composer composer(document, m_content);
+    const QList<int> headings = composer.compose();
     KeepHeadingsWithTheirText(document, headings, page.height());
 
     const int pages = document.pageCount();
@@ -368,7 +338,22 @@ int PrintedReport::paint(QPagedPaintDevice& device, int fromPage, int toPage) co
     const int last = toPage > 0 ? std::min(toPage, pages) : pages;
     if (first >= last)
         return 0;
-    const QList<QList<PlacedLine>> lines = LinesByPage(document, page.height(), pages);
+    // The wheels stand in blocks of their own, whose placeholder nothing draws; each wheel is on the
+    // page its middle is on, as a line of text is.
+    struct PlacedWheel {
+        const NatalPrintout* section;
+        QRectF rect;
+        int page;
+    };
+    QList<int> wheelBlocks;
+    QList<PlacedWheel> wheels;
+    for (const NatalPrintout& section : composer.natalSections()) {
+        wheelBlocks.append(section.wheelBlock());
+        const QRectF rect = section.wheelRect(document);
+        if (!rect.isEmpty())
+            wheels.append({&section, rect, static_cast<int>(rect.center().y() / page.height())});
+    }
+    const QList<QList<PlacedLine>> lines = LinesByPage(document, page.height(), pages, wheelBlocks);
     HideTextOutsideTables(document);
 
     QPainter painter;
@@ -389,6 +374,13 @@ int PrintedReport::paint(QPagedPaintDevice& device, int fromPage, int toPage) co
         painter.setPen(Qt::black);
         for (const PlacedLine& placed : lines[index])
             placed.line.draw(&painter, placed.origin);
+        for (const PlacedWheel& wheel : wheels) {
+            if (wheel.page == index) {
+                painter.save();
+                wheel.section->paintWheel(painter, wheel.rect);
+                painter.restore();
+            }
+        }
         painter.restore();
 
         painter.setPen(kQuietColour);

@@ -67,7 +67,45 @@ void Append(std::vector<string>& into, const std::vector<string>& more)
 
 }  // namespace
 
-std::vector<std::string> NatalLines(const NatalBirth& b, std::string_view separator)
+Result<NatalBirth> ChartBirth(const CivilDate& date, std::optional<ClockTime> time, std::optional<BirthPlace> place,
+                              std::string placeName)
+{
+    NatalBirth birth;
+    birth.date = date;
+    if (place) {
+        birth.time = time;
+        birth.place = std::move(*place);
+        birth.placeName = std::move(placeName);
+    } else {
+        birth.placeKnown = false;
+        birth.place.offsetMinutes = 0;  // Greenwich: noon there is noon UT
+    }
+    Result<NatalChart> chart = CalculateChart({date, birth.time, birth.place});
+    if (!chart)
+        return Failed{chart.reason()};
+    birth.chart = std::move(*chart);
+    return birth;
+}
+
+namespace {
+
+// The first group of a chart whose place nobody knows: the moment in UT and why there are no houses.
+// NoteLines opens with its own remark on a missing time, which speaks of local time: it gives way.
+std::vector<string> UnknownPlaceLines(const NatalBirth& b)
+{
+    std::vector<string> lines = NoteLines(b.chart);
+    if (!lines.empty() && !b.chart.timeKnown)
+        lines.erase(lines.begin());
+    lines.insert(lines.begin(),
+                 {"Время: " + FormatDate(b.date) + " " + FormatClockTime(kNoon) + " UT (место рождения не указано)",
+                  "Место рождения не указано: положения светил даны на 12:00 по всемирному времени (UT), без "
+                  "домов, Асцендента и MC."});
+    return lines;
+}
+
+// The first group of a chart at a known place: the local moment, its offset, the place, the house
+// system and the chart's remarks.
+std::vector<string> PlaceLines(const NatalBirth& b, std::string_view separator)
 {
     const NatalChart& chart = b.chart;
     std::vector<string> lines;
@@ -83,8 +121,23 @@ std::vector<std::string> NatalLines(const NatalBirth& b, std::string_view separa
         lines.push_back(system);
     }
     Append(lines, NoteLines(chart));
-    if (!chart.timeKnown && !chart.moonUncertain)
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> NatalHeadLines(const NatalBirth& b, std::string_view separator)
+{
+    std::vector<string> lines = b.placeKnown ? PlaceLines(b, separator) : UnknownPlaceLines(b);
+    if (!b.chart.timeKnown && !b.chart.moonUncertain)
         lines.push_back("Луна весь этот день оставалась в одном знаке: её знак точен и без времени рождения.");
+    return lines;
+}
+
+std::vector<std::string> NatalLines(const NatalBirth& b, std::string_view separator)
+{
+    const NatalChart& chart = b.chart;
+    std::vector<string> lines = NatalHeadLines(b, separator);
     Append(lines, BalanceLines(chart));
     lines.emplace_back();
     Append(lines, BodyLines(chart));
@@ -106,6 +159,17 @@ std::string NatalText(const NatalBirth& b, std::string_view separator)
     for (const string& line : NatalLines(b, separator))
         text += (text.empty() ? "" : "\n") + line;
     return text;
+}
+
+std::vector<std::string_view> ReadingParagraphs(const Reading& reading)
+{
+    static constexpr std::string_view kBreak = "\n\n";
+    std::vector<std::string_view> paragraphs;
+    std::string_view rest = reading.text;
+    for (std::size_t end; (end = rest.find(kBreak)) != std::string_view::npos; rest.remove_prefix(end + kBreak.size()))
+        paragraphs.push_back(rest.substr(0, end));
+    paragraphs.push_back(rest);
+    return paragraphs;
 }
 
 namespace {
@@ -168,15 +232,20 @@ void WriteNatalJson(JsonWriter& json, const NatalBirth& b, std::string_view sepa
     const NatalChart& chart = b.chart;
     json.key("heading").string(kNatalHeading);
     WriteMoment(json, b);
-    json.key("place").beginObject();
-    json.key("name");
-    if (b.placeName.empty())
+    json.key("place");
+    if (b.placeKnown) {
+        json.beginObject();
+        json.key("name");
+        if (b.placeName.empty())
+            json.null();
+        else
+            json.string(b.placeName);
+        json.key("latitude").number(b.place.latitude);
+        json.key("longitude").number(b.place.longitude);
+        json.endObject();
+    } else {
         json.null();
-    else
-        json.string(b.placeName);
-    json.key("latitude").number(b.place.latitude);
-    json.key("longitude").number(b.place.longitude);
-    json.endObject();
+    }
 
     json.key("bodies").beginArray();
     for (const BodyPosition& body : chart.bodies) {
@@ -230,6 +299,14 @@ void WriteNatalJson(JsonWriter& json, const NatalBirth& b, std::string_view sepa
     json.key("lines").beginArray();
     for (const string& line : NatalLines(b, separator))
         json.string(line);
+    json.endArray();
+    json.key("readings").beginArray();
+    for (const Reading& reading : ChartReadings(chart)) {
+        json.beginObject();
+        json.key("heading").string(reading.heading);
+        json.key("text").string(reading.text);
+        json.endObject();
+    }
     json.endArray();
 }
 

@@ -121,10 +121,13 @@ std::optional<ReportArticle> Article(ReportSection section, BirthProfile& p, con
         if (c.first == nullptr || c.second == nullptr)
             break;
         return CompatibilityArticle(*c.first, *c.second, c.cycles, c.decimalSeparator);
-    case ReportSection::Natal:
+    case ReportSection::Natal: {
         if (c.natal == nullptr)
             break;
-        return plain(kNatalHeading, NatalText(*c.natal, c.decimalSeparator));
+        ReportArticle article = plain(kNatalHeading, NatalText(*c.natal, c.decimalSeparator));
+        article.natal = *c.natal;
+        return article;
+    }
     case ReportSection::Faults:
     case ReportSection::Rakes:
     case ReportSection::Colours:

@@ -33,6 +33,9 @@ struct ReportContext {
     bool toWindows1251 = false;
     // The birth the "natal" section charts; without it the section is left out.
     const NatalBirth* natal = nullptr;
+    // The file name of the chart's wheel written beside an HTML report (ChartPictureFileName); empty
+    // when none is: the report goes to no file.
+    std::string_view chartPicture = {};
 };
 
 // One line of the general information: the label as written ("Знак зодиака: ") and the value.
@@ -51,13 +54,14 @@ struct BiorhythmRow {
 // name before it, and the biorhythms have their rows instead.
 struct ReportArticle {
     ReportSection section;
-    std::string heading;             // "Зодиакальный", without the colon
-    std::string lead;                // the name's dictionary entry, empty when no name is typed
-    std::string typed;               // the user's own text opening the reading: the two people
-                                     // compared. Always written as text, never as markup
-    std::string text;                // the reading, lines broken by LF; or a notice
-    bool notice = false;             // `text` says why there is no reading ("Имя не введено")
-    std::vector<BiorhythmRow> rows;  // the biorhythms: the days of today's month
+    std::string heading;              // "Зодиакальный", without the colon
+    std::string lead;                 // the name's dictionary entry, empty when no name is typed
+    std::string typed;                // the user's own text opening the reading: the two people
+                                      // compared. Always written as text, never as markup
+    std::string text;                 // the reading, lines broken by LF; or a notice
+    bool notice = false;              // `text` says why there is no reading ("Имя не введено")
+    std::vector<BiorhythmRow> rows;   // the biorhythms: the days of today's month
+    std::optional<NatalBirth> natal = {};  // the natal chart's section: the birth it charts, for its tables
 };
 
 // Everything a report says, before any format's markup: the person, the general information

@@ -17,18 +17,20 @@ Result<> WriteReportFile(const std::string& path, const ReportParts& parts)
     return WriteFileSafely(path, encoded.bytes);
 }
 
-PicturePlace PictureBesideReport(const std::string& reportPath, ZodiacSign sign)
+ReportFileSpot ReportWrittenAt(const std::string& reportPath)
 {
-    PicturePlace place;
     const std::string written = FollowLinks(reportPath);
     struct stat info {};
     if (written.empty() || (::stat(written.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
-        return place;  // a device, a pipe: no folder to put a picture beside
-    place.folder = FolderOf(written);
+        return {};  // a device, a pipe: no folder to put a picture beside
     const std::size_t slash = written.rfind('/');
-    const std::string name = slash == std::string::npos ? written : written.substr(slash + 1);
-    place.clashes = name == SignPictureFileName(sign);
-    return place;
+    return {FolderOf(written), slash == std::string::npos ? written : written.substr(slash + 1)};
+}
+
+PicturePlace PictureBesideReport(const std::string& reportPath, ZodiacSign sign)
+{
+    const ReportFileSpot spot = ReportWrittenAt(reportPath);
+    return {spot.folder, !spot.folder.empty() && spot.name == SignPictureFileName(sign)};
 }
 
 std::string SignPictureFileName(ZodiacSign sign) { return std::string(SignFileName(sign)) + ".jpg"; }
@@ -40,6 +42,22 @@ Result<> ExportSignPicture(ZodiacSign sign, const std::string& folder)
     if (bytes.empty())
         return CannotWrite(path, "у знака нет картинки");
     return WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string ChartPictureFileName(std::string_view reportName)
+{
+    // A leading dot starts a hidden name, not an extension: ".отчет" keeps its whole name.
+    const std::size_t dot = reportName.rfind('.');
+    const std::string_view stem = dot == std::string_view::npos || dot == 0 ? reportName : reportName.substr(0, dot);
+    return std::string(stem) + "-карта.png";
+}
+
+Result<> ExportChartPicture(const std::string& folder, const std::string& fileName, std::string_view png)
+{
+    const std::string path = folder + "/" + fileName;
+    if (png.empty())
+        return CannotWrite(path, "круг карты не удалось нарисовать");
+    return WriteFileSafely(path, png);
 }
 
 }  // namespace orbilune

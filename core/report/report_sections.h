@@ -35,12 +35,12 @@ enum class ReportSection {
 
 inline constexpr std::size_t kReportSectionCount = 21;
 
-// Where a section's check box stands in the report dialog: three columns of six, and the
-// picture and compatibility boxes beside the hint; kNotInDialog for a section the dialog does
+// Where a section's check box stands in the report dialog: three columns of six (the third with a
+// seventh row for the natal chart), and the picture and compatibility boxes beside the hint; kNotInDialog for a section the dialog does
 // not offer (it has no box there, and the dialog never selects it).
 struct DialogPlace {
     int column;  // 0..2; -1 for the boxes beside the hint
-    int row;     // 0..5; beside the hint 0..1
+    int row;     // 0..5 (0..6 in the third column); beside the hint 0..1
 };
 inline constexpr DialogPlace kNotInDialog = {-2, 0};
 constexpr bool InDialog(const DialogPlace& place) { return place.column >= -1; }
@@ -78,7 +78,7 @@ inline constexpr std::array<ReportSectionInfo, kReportSectionCount> kReportSecti
     {ReportSection::Picture, "picture", "CBPic", "Изображение", {-1, 0}},
     {ReportSection::Biorhythms, "biorhythms", "CBBio", "Биоритмы", {2, 5}},
     {ReportSection::Compatibility, "compatibility", "CBComp", "Совместимость", {-1, 1}},
-    {ReportSection::Natal, "natal", "CBNatal", "Натальная карта", kNotInDialog},
+    {ReportSection::Natal, "natal", "CBNatal", "Натальная карта", {2, 6}},
 }};
 // clang-format on
 

@@ -53,6 +53,65 @@ string HtmlSection(std::string_view heading, std::string_view content)
            string(content) + "\n</td>\n</tr>\n</table><br>\n";
 }
 
+// A file name as the relative address of an <img>: every byte but unreserved ASCII percent-encoded,
+// so that nothing in the name (a quote, "#", "?", a letter the page's encoding lacks) can end the
+// attribute or change what the address names.
+string RelativeAddress(std::string_view fileName)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    string address;
+    for (const char c : fileName) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            address += c;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 0xF];
+        }
+    }
+    return address;
+}
+
+// The chart's wheel above its lines, when a picture is written beside the report; its alt text
+// says what the wheel shows for a reader without the picture.
+string ChartPictureTag(std::string_view fileName, const ReportArticle& article)
+{
+    if (fileName.empty())
+        return {};
+    const bool houses = article.natal && article.natal->chart.houses;
+    return "<img src=\"" + RelativeAddress(fileName) + "\" alt=\"Круг натальной карты: светила в знаках Зодиака" +
+           (houses ? " и домах" : "") + "\"><br>";
+}
+
+// The chart's readings in the text report, after its lines: each heading on a line of its own and
+// its paragraphs one to a line, the readings parted by an empty line, as the zodiac article sets out
+// its parts.
+string NatalReadingsText(const NatalChart& chart)
+{
+    string text;
+    for (const Reading& reading : ChartReadings(chart)) {
+        text += "\n\n" + string(reading.heading);
+        for (std::string_view paragraph : ReadingParagraphs(reading))
+            text += "\n" + string(paragraph);
+    }
+    return text;
+}
+
+// The same readings in the HTML report: each heading in bold on a line of its own, its paragraphs
+// under it; escaped like the rest of the section.
+string NatalReadingsHtml(const NatalChart& chart, bool toWindows1251)
+{
+    string html;
+    for (const Reading& reading : ChartReadings(chart)) {
+        html += "<br><br><b>" + TypedTextAsHtml(reading.heading, toWindows1251) + "</b>";
+        for (std::string_view paragraph : ReadingParagraphs(reading))
+            html += "<br>" + TypedTextAsHtml(paragraph, toWindows1251);
+    }
+    return html;
+}
+
 }  // namespace
 
 ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const ReportContext& c)
@@ -94,10 +153,10 @@ ReportParts ComposeTextReport(const ReportSelection& s, BirthProfile& p, const R
             out += a.heading + ": " + people + "\n\n" + a.text + "\n\n";
             break;
         }
-        case ReportSection::Natal: {  // the heading on a line of its own, the chart's lines under it
-            string text = a.text;
+        case ReportSection::Natal: {  // the heading on a line of its own, the chart's lines, its readings
+            string text = a.natal ? a.text + NatalReadingsText(a.natal->chart) : a.text;
             if (c.toWindows1251) {  // the place as the user named it, and the minutes' prime
-                Windows1251Fit fit = FitToWindows1251(a.text);
+                Windows1251Fit fit = FitToWindows1251(text);
                 text = std::move(fit.text);
                 MergeReplacements(parts.replaced, fit.replaced);
             }
@@ -141,7 +200,10 @@ ReportParts ComposeHtmlReport(const ReportSelection& s, BirthProfile& p, const R
                 HtmlSection(a.heading, TypedTextAsHtml(a.typed, c.toWindows1251) + "<br><br>" + HtmlLineBreaks(a.text));
             break;
         case ReportSection::Natal:  // escaped, with the characters Windows-1251 lacks as references
-            out += HtmlSection(a.heading, HtmlLineBreaks(TypedTextAsHtml(a.text, c.toWindows1251)));
+            out += HtmlSection(a.heading,
+                               ChartPictureTag(c.chartPicture, a) +
+                                   HtmlLineBreaks(TypedTextAsHtml(a.text, c.toWindows1251)) +
+                                   (a.natal ? NatalReadingsHtml(a.natal->chart, c.toWindows1251) : string()));
             break;
         default: out += HtmlSection(a.heading, a.notice ? a.text : HtmlLineBreaks(a.text)); break;
         }

@@ -8,17 +8,17 @@ class QTextEdit;
 
 namespace orbilune {
 
-// The Description window (form FormDes), "Описание": fifteen tabs of help about the program and
+// The Description window (form FormDes), "Описание": eighteen tabs of help about the program and
 // each of its readings. The window is kept between openings, so it shows the tab and the scroll
 // position it was left at.
 class DescriptionWindow : public AuxiliaryWindow {
     Q_OBJECT
 
 public:
-    static constexpr int kTabCount = 17;
+    static constexpr int kTabCount = 18;
 
     explicit DescriptionWindow(QWidget* parent = nullptr);
-    // The list of the fifteen captions, and the text of a page.
+    // The list of the captions, and the text of a page.
     QListWidget* list() const { return m_list; }
     int currentPage() const;
     void showPage(int page);

@@ -94,7 +94,8 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                              [this] { return m_ui.surname->text(); },
                              m_clock,
                              [this] { return m_cycles; },
-                             [this] { return m_compared; }},
+                             [this] { return m_compared; },
+                             [this] { return bookPersonShown(); }},
                 [this]() -> QString& { return m_currentTheme; })
 {
     setObjectName(QStringLiteral("FormMain"));

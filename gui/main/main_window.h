@@ -111,6 +111,8 @@ private:
     // was opened from the book and the date and names still are theirs.
     Person personForChart() const;
     void showPerson(const Person& person);
+    // The person last opened from the book while the pass and the name fields still show them.
+    std::optional<Person> bookPersonShown() const;
 
     Clock m_clock;
     QDate m_today;
@@ -126,6 +128,7 @@ private:
     BiorhythmPage* m_bioPage = nullptr;  // made when first opened
     AuxiliaryWindows m_windows;
     std::optional<std::pair<ComparedPerson, ComparedPerson>> m_compared;  // the pair last compared
+    std::optional<Person> m_opened;      // the person last opened from the book, with time and place
     PeopleCommands* m_people = nullptr;  // a child: it outlives the windows that use its book
     std::optional<Person> m_bookPerson;  // the person last opened from the book, as it holds them
 };

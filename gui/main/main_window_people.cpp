@@ -91,6 +91,18 @@ void MainWindow::showPerson(const Person& person)
     m_ui.name->setText(ToQString(person.name));
     m_ui.surname->setText(ToQString(person.surname));
     runCalculationPass();
+    m_opened = person;
+}
+
+std::optional<Person> MainWindow::bookPersonShown() const
+{
+    if (!m_opened || !m_calculationDone)
+        return std::nullopt;
+    const Person fields = personInControls();
+    if (m_profile.birthDate() != m_opened->birth || fields.name != m_opened->name ||
+        fields.surname != m_opened->surname)
+        return std::nullopt;
+    return *m_opened;
 }
 
 }  // namespace orbilune

@@ -13,6 +13,7 @@
 
 #include "core/base/files.h"
 #include "core/report/report_file.h"
+#include "document/chart_picture.h"
 #include "document/printed_report.h"
 #include "gui/widgets/file_dialog.h"
 #include "gui/widgets/message_box.h"
@@ -26,7 +27,7 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
 {
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral("Создание отчета"));
-    setFixedSize(367, 312);
+    setFixedSize(367, 336);
     SetPixelSize(this, type_scale::kBase);
 
     auto radio = [this](const char* name, const char* caption, int x, int width) {
@@ -45,8 +46,8 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
     info->setWordWrap(true);
     info->setGeometry(12, 36, 220, 32);
 
-    // The section boxes: the picture beside the hint, then three columns of six, made in that
-    // order so that Tab walks them column by column.
+    // The section boxes: the picture beside the hint, then three columns of six and the natal chart
+    // under the third, made in that order so that Tab walks them column by column.
     constexpr int kColumnX[3] = {8, 120, 228};
     constexpr int kColumnWidth[3] = {110, 108, 134};
     auto inDialogOrder = kReportSections;
@@ -71,7 +72,7 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
     // Under the boxes, while nobody is compared: why "Совместимость" cannot be chosen.
     m_noPair = new QLabel(QStringLiteral("«Совместимость»: выберите пару в меню «Люди»."), this);
     m_noPair->setObjectName(QStringLiteral("LNoPair"));
-    m_noPair->setGeometry(12, 218, 343, 18);
+    m_noPair->setGeometry(12, 242, 343, 18);
 
     auto button = [this](const char* name, const char* caption, int x, int y, int width) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -79,13 +80,13 @@ ReportDialog::ReportDialog(ReportSource source, QWidget* parent) : AuxiliaryWind
         b->setGeometry(x, y, width, 27);
         return b;
     };
-    connect(button("BCreate", "Создать", 12, 242, 105), &QPushButton::clicked, this, &ReportDialog::createReport);
+    connect(button("BCreate", "Создать", 12, 266, 105), &QPushButton::clicked, this, &ReportDialog::createReport);
     connect(
-        button("BFlag", "Выделить все", 131, 242, 105), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
-    connect(button("BExit", "Выход", 250, 242, 105), &QPushButton::clicked, this, &ReportDialog::close);
-    m_print = button("BPrint", "Печать...", 12, 275, 105);
+        button("BFlag", "Выделить все", 131, 266, 105), &QPushButton::clicked, this, &ReportDialog::checkAllSections);
+    connect(button("BExit", "Выход", 250, 266, 105), &QPushButton::clicked, this, &ReportDialog::close);
+    m_print = button("BPrint", "Печать...", 12, 299, 105);
     connect(m_print, &QPushButton::clicked, this, [this] { printReport(PrintMode::Print); });
-    connect(button("BPreview", "Предварительный просмотр...", 131, 275, 224), &QPushButton::clicked, this, [this] {
+    connect(button("BPreview", "Предварительный просмотр...", 131, 299, 224), &QPushButton::clicked, this, [this] {
         printReport(PrintMode::Preview);
     });
 }
@@ -138,6 +139,33 @@ void ReportDialog::checkAllSections()
     }
 }
 
+std::optional<NatalBirth> ReportDialog::natalBirth(const CivilDate& birth)
+{
+    const std::optional<Person> person = m_source.bookPerson ? m_source.bookPerson() : std::nullopt;
+    std::optional<ClockTime> time;
+    std::optional<BirthPlace> place;
+    std::string placeName;
+    if (person) {
+        time = person->birthTime;
+        if (person->birthPlace) {
+            place = person->birthPlace->where;
+            placeName = person->birthPlace->name;
+        }
+    }
+    Result<NatalBirth> natal = ChartBirth(birth, time, std::move(place), std::move(placeName));
+    if (!natal) {
+        ShowMessageBox(this,
+                       windowTitle(),
+                       QStringLiteral("Натальную карту не удалось построить: %1 Отчет не создан; уточните время или "
+                                      "место рождения в книге людей или снимите пункт «Натальная карта».")
+                           .arg(ToQString(natal.reason())),
+                       QMessageBox::Ok,
+                       QMessageBox::Warning);
+        return std::nullopt;
+    }
+    return std::move(*natal);
+}
+
 std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
 {
     const ReportSelection s = selection();
@@ -146,24 +174,46 @@ std::optional<ReportDialog::Composed> ReportDialog::compose(ReportFormat format)
         return std::nullopt;
     }
     BirthProfile& profile = m_source.profile();
-    const std::string name = m_source.name().toStdString();
-    const std::string surname = m_source.surname().toStdString();
-    const std::string separator = LocaleDecimalSeparator();
-    ReportContext context{name, surname, ToCivil(m_source.today()), separator, m_source.cycles()};
-    context.toWindows1251 = true;  // HTML and text are saved in Windows-1251 only
-    const auto pair = m_source.comparedPair ? m_source.comparedPair() : std::nullopt;
-    if (pair) {
-        context.first = &pair->first;
-        context.second = &pair->second;
-    }
     Composed composed;
-    switch (format) {
-    case ReportFormat::Html: composed.parts = ComposeHtmlReport(s, profile, context); break;
-    case ReportFormat::Text: composed.parts = ComposeTextReport(s, profile, context); break;
-    case ReportFormat::Pdf: composed.content = ComposeReportContent(format, s, profile, context); break;
+    if (s.has(ReportSection::Natal)) {
+        composed.natal = natalBirth(profile.birthDate());
+        if (!composed.natal)
+            return std::nullopt;
     }
     composed.picture = s.has(ReportSection::Picture);
     composed.sign = profile.zodiac;
+    // Everything the report reads is taken now, by value: the names as they are at this moment.
+    auto build = [s,
+                  &profile,
+                  name = m_source.name().toStdString(),
+                  surname = m_source.surname().toStdString(),
+                  today = ToCivil(m_source.today()),
+                  separator = LocaleDecimalSeparator(),
+                  cycles = m_source.cycles(),
+                  pair = m_source.comparedPair ? m_source.comparedPair() : std::nullopt,
+                  natal = composed.natal](ReportFormat f, std::string_view chartPicture) {
+        ReportContext context{name, surname, today, separator, cycles};
+        context.toWindows1251 = true;  // HTML and text are saved in Windows-1251 only
+        if (pair) {
+            context.first = &pair->first;
+            context.second = &pair->second;
+        }
+        if (natal)
+            context.natal = &*natal;
+        context.chartPicture = chartPicture;
+        ReportContent content;
+        ReportParts parts;
+        switch (f) {
+        case ReportFormat::Html: parts = ComposeHtmlReport(s, profile, context); break;
+        case ReportFormat::Text: parts = ComposeTextReport(s, profile, context); break;
+        case ReportFormat::Pdf: content = ComposeReportContent(f, s, profile, context); break;
+        }
+        return std::pair(std::move(parts), std::move(content));
+    };
+    if (format == ReportFormat::Pdf)
+        composed.content = build(format, {}).second;
+    else
+        composed.parts = [build, format](std::string_view chartPicture) { return build(format, chartPicture).first; };
     return composed;
 }
 
@@ -189,7 +239,7 @@ void ReportDialog::createReport()
     const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
     // The picture goes beside the file the report really is; a report named like the picture
     // would be replaced by it, so nothing is written then. A device gets no picture; the PDF
-    // holds its own.
+    // holds its own. The chart's wheel goes beside an HTML report under the report's own name.
     const bool writesPicture = composed->parts && composed->picture;
     const PicturePlace picture = PictureBesideReport(file, composed->sign);
     if (writesPicture && picture.clashes) {
@@ -202,13 +252,29 @@ void ReportDialog::createReport()
                        QMessageBox::Warning);
         return;
     }
+    const ReportFileSpot spot = ReportWrittenAt(file);
+    const bool writesWheel = f == ReportFormat::Html && composed->natal && !spot.folder.empty();
+    const std::string wheelName = writesWheel ? ChartPictureFileName(spot.name) : std::string();
+    // Drawn before anything is written: a wheel that cannot be drawn leaves every file as it was.
+    const QByteArray wheel = writesWheel ? ChartWheelPng(composed->natal->chart) : QByteArray();
+    if (writesWheel && wheel.isEmpty()) {
+        ShowMessageBox(this,
+                       windowTitle(),
+                       QStringLiteral("Круг натальной карты не удалось нарисовать, и отчет не записан. "
+                                      "Попробуйте еще раз или выберите другой формат."),
+                       QMessageBox::Ok,
+                       QMessageBox::Warning);
+        return;
+    }
     Result<> written;
+    std::optional<ReportParts> parts;
     if (composed->content) {
         const QByteArray pdf = PrintedReport(*composed->content).pdf();
         written = pdf.isEmpty() ? Result<>(Failed{"Не удалось составить PDF для файла \"" + file + "\"."})
                                 : WriteFileSafely(file, std::string_view(pdf.constData(), pdf.size()));
     } else {
-        written = WriteReportFile(file, *composed->parts);
+        parts = composed->parts(wheelName);
+        written = WriteReportFile(file, *parts);
     }
     const bool saved = written.ok();
     if (saved) {
@@ -216,12 +282,14 @@ void ReportDialog::createReport()
         RememberReportFolder(m_lastFolder);
         if (writesPicture && !picture.folder.empty())
             written = ExportSignPicture(composed->sign, picture.folder);
+        if (written && writesWheel)
+            written = ExportChartPicture(spot.folder, wheelName, std::string_view(wheel.constData(), wheel.size()));
     }
     if (!written)
         ShowMessageBox(this, windowTitle(), ToQString(written.reason()), QMessageBox::Ok, QMessageBox::Warning);
     // A saved report tells which typed characters its text had to replace.
-    if (saved && composed->parts && !composed->parts->replaced.empty())
-        ShowMessageBox(this, windowTitle(), ToQString(ReplacementNotice(composed->parts->replaced)));
+    if (saved && parts && !parts->replaced.empty())
+        ShowMessageBox(this, windowTitle(), ToQString(ReplacementNotice(parts->replaced)));
 }
 
 void ReportDialog::printReport(PrintMode mode)

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/compatibility/compatibility.h"
+#include "core/people/person.h"
 #include "core/profile/calculation_pass.h"
 #include "core/report/report_writer.h"
 #include "gui/widgets/auxiliary_window.h"
@@ -31,10 +32,14 @@ struct ReportSource {
     std::function<CycleSet()> cycles;        // the biorhythm cycles chosen on the biorhythm page
     // The two people last compared in the window, if any: the compatibility section is theirs.
     std::function<std::optional<std::pair<ComparedPerson, ComparedPerson>>()> comparedPair;
+    // The person of the people book the fields show, when they still show that person: the natal
+    // chart takes the birth time and place from there. None for a person typed in.
+    std::function<std::optional<Person>()> bookPerson = {};
 };
 
-// The report dialog (form FormReport), "Создание отчета": the format, the 19 sections, and "Создать", which asks for a
-// file name and writes the report (HTML and text with the sign picture beside them, PDF with the picture inside);
+// The report dialog (form FormReport), "Создание отчета": the format, the 20 sections, and "Создать", which asks for a
+// file name and writes the report (HTML and text with the sign picture beside them, HTML with the chart's wheel
+// beside it too, PDF with both inside);
 // "Печать..." and "Предварительный просмотр..." send the chosen sections to paper. Every opening starts with HTML and
 // no section checked.
 class ReportDialog : public AuxiliaryWindow {
@@ -60,11 +65,15 @@ private:
     // A report of the chosen sections, composed now: the text of HTML and text, the content of the
     // PDF and the printout.
     struct Composed {
-        std::optional<ReportParts> parts;
+        // The HTML or text report, given the name of the chart's wheel beside it (none when empty).
+        std::function<ReportParts(std::string_view chartPicture)> parts;
         std::optional<ReportContent> content;
         bool picture = false;
         ZodiacSign sign = ZodiacSign::Aries;
+        std::optional<NatalBirth> natal;  // the chart, when its section is chosen
     };
+    // The natal chart of the person in the fields; none, after a message, when it cannot be built.
+    std::optional<NatalBirth> natalBirth(const CivilDate& birth);
     // None, after a message, when no section is chosen.
     std::optional<Composed> compose(ReportFormat format);
     void createReport();

@@ -10,13 +10,16 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/report_request.h"
 #include "core/base/windows1251.h"
 #include "core/people/people_store.h"
+#include "core/report/natal_section.h"
 #include "tests/cli/report_program.h"
+#include "tests/support/pdf_tools.h"
 
 namespace orbilune {
 namespace {
@@ -107,6 +110,55 @@ TEST_F(NatalReport, TheTextFileCarriesTheLinesInWindows1251)
     ASSERT_EQ(moscow({"--place", "Москва", "--format", "html", "--output", "natal.html"}).status, 0);
     const std::string html = ReadWhole(m_folder / "natal.html");
     EXPECT_NE(html.find(EncodeWindows1251("Солнце: 24°49&#8242; Рыбы, дом 9<br>").bytes), std::string::npos);
+}
+
+TEST_F(NatalReport, TheWheelGoesBesideTheHtmlFileAndIntoThePdf)
+{
+    ASSERT_EQ(moscow({"--place", "Москва", "--format", "html", "--output", "natal.html"}).status, 0);
+    const std::string html = ReadWhole(m_folder / "natal.html");
+    EXPECT_NE(html.find(EncodeWindows1251("<img src=\"natal-%D0%BA%D0%B0%D1%80%D1%82%D0%B0.png\" alt=\"Круг "
+                                          "натальной карты: светила в знаках Зодиака и домах\"><br>")
+                            .bytes),
+              std::string::npos);
+    EXPECT_EQ(ReadWhole(m_folder / "natal-карта.png").substr(0, 8), "\x89PNG\r\n\x1A\n");
+    // To the standard output: no file, so no wheel and no tag.
+    const ProgramRun out = moscow({"--place", "Москва", "--format", "html"});
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out.find("<img"), std::string::npos);
+
+    ASSERT_EQ(moscow({"--place", "Москва", "--format", "pdf", "--output", "natal.pdf"}).status, 0);
+    const testing::PdfReading pdf = testing::ReadPdf((m_folder / "natal.pdf").string());
+    ASSERT_TRUE(pdf.read);
+    EXPECT_TRUE(pdf.images.empty());  // the wheel is drawn in lines, not pasted in as a picture
+    std::string text;
+    for (const std::string& page : pdf.pageTexts)
+        text += page;
+    for (const char* piece : {"Натальная карта",
+                              "☉",
+                              "Светила",
+                              "Углы и дома",
+                              "Аспекты",
+                              "Стихии и кресты",
+                              "Солнце в Рыбах",
+                              "Солнце в 9-м доме",
+                              "Венера и Марс: соединение"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+
+    // No page ends on a reading's heading: it goes over to the next page with its first paragraph.
+    const Result<NatalBirth> birth =
+        ChartBirth({15, 3, 1985}, ClockTime{14, 30}, BirthPlace{55.7522, 37.6156, "Europe/Moscow", {}}, "Москва");
+    ASSERT_TRUE(birth);
+    const std::vector<Reading> readings = ChartReadings(birth->chart);
+    for (std::size_t page = 0; page < pdf.pageTexts.size(); ++page) {
+        std::string last;
+        std::istringstream lines(pdf.pageTexts[page]);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && !line.starts_with("Страница "))
+                last = line;
+        }
+        for (const Reading& reading : readings)
+            EXPECT_NE(last, reading.heading) << "page " << page + 1;
+    }
 }
 
 TEST_F(NatalReport, PlacesAndClocksThatCannotBeSettledExitWithTwo)
@@ -283,6 +335,18 @@ TEST_F(NatalReport, TheJsonCarriesTheFiguresInDecimalDegrees)
         planets += At(At(balance, "elements").toObject(), key).toInt();
     EXPECT_EQ(planets, 10);
     EXPECT_TRUE(At(natal, "lines").toArray().contains(QStringLiteral("Солнце: 24°49′ Рыбы, дом 9")));
+
+    // The readings in the report's order, each whole: its paragraphs parted by an empty line.
+    const QJsonArray readings = At(natal, "readings").toArray();
+    ASSERT_FALSE(readings.isEmpty());
+    const QJsonObject sun = readings[0].toObject();
+    EXPECT_EQ(At(sun, "heading").toString().toStdString(), "Солнце в Рыбах");
+    EXPECT_EQ(At(sun, "text").toString().toStdString(), BodyInSignReading(SkyBody::Sun, ZodiacSign::Pisces)->text);
+    QStringList headings;
+    for (const QJsonValue& reading : readings)
+        headings.append(At(reading.toObject(), "heading").toString());
+    EXPECT_EQ(headings.indexOf(QStringLiteral("Асцендент во Льве")), 10);
+    EXPECT_TRUE(headings.contains(QStringLiteral("Венера и Марс: соединение")));
 }
 
 // What the arguments alone decide, before the atlas or the clock is asked.

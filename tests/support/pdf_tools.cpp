@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "core/sky/chart_text.h"
 #include "tests/support/scratch_folder.h"
 
 extern char** environ;
@@ -74,15 +75,22 @@ bool IsFooter(std::string_view line)
     return total > page + kOf.size() && total == line.size();
 }
 
+// A line without white space and without the page's footer at its end. pdftotext takes a hyphen
+// that ends a page's last line for a word broken in two and joins the footer onto that line
+// ("по-" "Страница 3 из 9" gives "поСтраница3из9").
+std::string WithoutFooter(std::string compact)
+{
+    if (const std::size_t at = compact.rfind("Страница"); at != std::string::npos && IsFooter(compact.substr(at)))
+        compact.erase(at);
+    return compact;
+}
+
 // The text without white space and without the pages' footers, wherever they stand.
 std::string CompactWithoutFooters(std::string_view text)
 {
     std::string out;
-    for (const std::string& line : Lines(std::string(text))) {
-        std::string compact = Compact(line);
-        if (!IsFooter(compact))
-            out += compact;
-    }
+    for (const std::string& line : Lines(std::string(text)))
+        out += WithoutFooter(Compact(line));
     return out;
 }
 
@@ -199,6 +207,34 @@ std::string Compact(std::string_view text)
     return out;
 }
 
+namespace {
+
+// The natal section on paper: its first lines, the bodies' table, the aspects' table and the readings.
+void AddNatalPieces(std::vector<std::string>& pieces, const NatalBirth& birth, std::string_view separator)
+{
+    for (const std::string& line : NatalHeadLines(birth, separator))
+        pieces.push_back(line);
+    pieces.emplace_back("Светила");
+    for (const BodyPosition& body : birth.chart.bodies) {
+        pieces.emplace_back(SkyBodyName(body.body));
+        pieces.push_back(FormatSignPlace(body.place));
+    }
+    if (birth.chart.houses)
+        pieces.emplace_back("Углы и дома");
+    if (!birth.chart.aspects.empty())
+        pieces.emplace_back("Аспекты");
+    for (const Aspect& aspect : birth.chart.aspects)
+        pieces.emplace_back(AspectName(aspect.kind));
+    pieces.emplace_back("Стихии и кресты");
+    for (const Reading& reading : ChartReadings(birth.chart)) {
+        pieces.emplace_back(reading.heading);
+        for (std::string_view paragraph : ReadingParagraphs(reading))
+            pieces.emplace_back(paragraph);
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> ExpectedPdfPieces(const ReportContent& content)
 {
     std::vector<std::string> pieces{"Отчет программы Orbilune"};
@@ -215,6 +251,10 @@ std::vector<std::string> ExpectedPdfPieces(const ReportContent& content)
         pieces.push_back(item.label + item.value);
     for (const ReportArticle& article : content.articles) {
         pieces.push_back(article.heading);
+        if (article.natal) {  // the moment and the remarks, the wheel, then the tables
+            AddNatalPieces(pieces, *article.natal, content.decimalSeparator);
+            continue;
+        }
         AddLines(pieces, article.lead);
         AddLines(pieces, article.text);
         if (!article.rows.empty()) {
@@ -257,8 +297,8 @@ std::string FirstLineReadTwice(const PdfReading& pdf, const ReportContent& conte
         all += page + "\n";
     const std::string text = CompactWithoutFooters(all);
     for (const std::string& line : Lines(all)) {
-        const std::string compact = Compact(line);
-        if (compact.empty() || IsFooter(compact) || header.find(compact) != std::string::npos)
+        const std::string compact = WithoutFooter(Compact(line));
+        if (compact.empty() || header.find(compact) != std::string::npos)
             continue;
         if (Occurrences(text, compact) > Occurrences(report, compact))
             return line;

@@ -57,6 +57,9 @@ private slots:
         QCOMPARE(des->list()->count(), DescriptionWindow::kTabCount);
         QCOMPARE(des->currentPage(), 0);
         QCOMPARE(des->list()->item(13)->text(), QStringLiteral("Система Пифагора"));
+        QCOMPARE(des->list()->item(17)->text(), QStringLiteral("Натальная карта"));
+        for (const char* fact : {"Плацидус", "тропический", "tzdata", "8 градусов", "12:00"})
+            QVERIFY2(des->pageText(17)->toPlainText().contains(QString::fromUtf8(fact)), fact);
         // Every caption at once: the list shows them all without scrolling.
         const int last = DescriptionWindow::kTabCount - 1;
         QVERIFY(des->list()->visualItemRect(des->list()->item(last)).bottom() < des->list()->viewport()->height());

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -95,7 +96,8 @@ private slots:
         in<QPushButton>(m_window.get(), "BMain")->click();
         openDialog();
         QVERIFY(in<QRadioButton>(dialog(), "RadioHTML")->isChecked());
-        QCOMPARE(dialog()->findChildren<QCheckBox*>().size(), 20);
+        QCOMPARE(dialog()->findChildren<QCheckBox*>().size(), 21);
+        QVERIFY(in<QCheckBox>(dialog(), "CBNatal")->isEnabled());  // a chart needs no one compared
         for (QCheckBox* box : dialog()->findChildren<QCheckBox*>())
             QVERIFY(!box->isChecked());
         // Nobody compared yet: the compatibility box cannot be checked, not even by "Выделить все".
@@ -210,6 +212,8 @@ private slots:
         openDialog();
         chooseText();
         QTest::mouseClick(in<QPushButton>(dialog(), "BFlag"), Qt::LeftButton);
+        // Without a place the command line leaves the chart out; the window charts noon UT instead.
+        in<QCheckBox>(dialog(), "CBNatal")->setChecked(false);
         m_answer = m_folder->filePath(QStringLiteral("window.txt"));
         create();
         QCOMPARE(read(QStringLiteral("window.txt")), expected(ReportFormat::Text, ReportSelection::All()));
@@ -259,14 +263,42 @@ private slots:
         QVERIFY(!pdf.fonts.empty());
         for (const testing::PdfFont& font : pdf.fonts)
             QVERIFY2(font.embedded, font.name.c_str());
+        // Nobody of the book is shown: the chart is for noon UT. Its wheel is vector lines and
+        // glyphs on the section's own page, not a picture (the one picture is the sign's).
         BirthProfile profile = freshProfile();
-        const ReportContent content = ComposeReportContent(
-            ReportFormat::Pdf, ReportSelection::All(), profile, {"Иван", "Петров", {12, 12, 2026}, ","});
+        const Result<NatalBirth> natal = ChartBirth({15, 3, 1985}, std::nullopt, std::nullopt, {});
+        QVERIFY(natal);
+        ReportContext context{"Иван", "Петров", {12, 12, 2026}, ","};
+        context.natal = &*natal;
+        const ReportContent content = ComposeReportContent(ReportFormat::Pdf, ReportSelection::All(), profile, context);
         std::string text;
         for (const std::string& page : pdf.pageTexts)
             text += page;
         QCOMPARE(QString::fromStdString(testing::FirstPieceOutOfOrder(testing::ExpectedPdfPieces(content), text)),
                  QString());
+        // The Sun's glyph is the wheel's alone (the tables name the bodies).
+        const std::size_t section = text.find("Натальная карта");
+        QVERIFY(section != std::string::npos);
+        QVERIFY(text.find("☉", section) != std::string::npos);
+    }
+
+    void htmlWithTheWheelBesideIt()
+    {
+        in<QPushButton>(m_window.get(), "BMain")->click();
+        openDialog();
+        check("CBNatal");
+        m_answer = m_folder->filePath(QStringLiteral("Отчет.2026.html"));
+        create();
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("Отчет.2026-карта.png"), QStringLiteral("Отчет.2026.html")}));
+        const QImage wheel(m_folder->filePath(QStringLiteral("Отчет.2026-карта.png")), "PNG");
+        QCOMPARE(wheel.size(), QSize(800, 800));
+        const std::string html = DecodeWindows1251(read(QStringLiteral("Отчет.2026.html")).toStdString());
+        QVERIFY2(html.find("<img src=\"%D0%9E%D1%82%D1%87%D0%B5%D1%82.2026-%D0%BA%D0%B0%D1%80%D1%82%D0%B0.png\" "
+                           "alt=\"Круг натальной карты: светила в знаках Зодиака\"><br>Время: 15.03.1985 12:00 UT") !=
+                     std::string::npos,
+                 html.c_str());
     }
 
     void compatibilityOfThePairLastCompared()
