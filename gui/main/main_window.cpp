@@ -95,7 +95,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                              m_clock,
                              [this] { return m_cycles; },
                              [this] { return m_compared; },
-                             [this] { return bookPersonShown(); }},
+                             [this] { return bookPersonReported(); }},
                 [this]() -> QString& { return m_currentTheme; })
 {
     setObjectName(QStringLiteral("FormMain"));

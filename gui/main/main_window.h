@@ -107,12 +107,14 @@ private:
     void setUpPeopleBook();
     void chooseComparedPair();
     Person personInControls() const;
-    // The person in the controls; the one of the book, with their birth time and place, when it
-    // was opened from the book and the date and names still are theirs.
+    // The person of the book last opened (or saved from the chart window), with their birth time
+    // and place, while `shown` still has their date and names (case and ё aside).
+    std::optional<Person> bookPersonFor(const Person& shown) const;
+    // The person in the controls, or the book's one as bookPersonFor finds them.
     Person personForChart() const;
+    // The book's person of the last calculation pass, for the report's natal chart.
+    std::optional<Person> bookPersonReported() const;
     void showPerson(const Person& person);
-    // The person last opened from the book while the pass and the name fields still show them.
-    std::optional<Person> bookPersonShown() const;
 
     Clock m_clock;
     QDate m_today;
@@ -128,7 +130,6 @@ private:
     BiorhythmPage* m_bioPage = nullptr;  // made when first opened
     AuxiliaryWindows m_windows;
     std::optional<std::pair<ComparedPerson, ComparedPerson>> m_compared;  // the pair last compared
-    std::optional<Person> m_opened;      // the person last opened from the book, with time and place
     PeopleCommands* m_people = nullptr;  // a child: it outlives the windows that use its book
     std::optional<Person> m_bookPerson;  // the person last opened from the book, as it holds them
 };

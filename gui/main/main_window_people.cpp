@@ -71,13 +71,27 @@ Person MainWindow::personInControls() const
     return person;
 }
 
-Person MainWindow::personForChart() const
+std::optional<Person> MainWindow::bookPersonFor(const Person& shown) const
 {
-    const Person shown = personInControls();
     if (m_bookPerson && m_bookPerson->birth == shown.birth && FoldText(m_bookPerson->name) == FoldText(shown.name) &&
         FoldText(m_bookPerson->surname) == FoldText(shown.surname))
         return *m_bookPerson;
-    return shown;
+    return std::nullopt;
+}
+
+Person MainWindow::personForChart() const
+{
+    const Person shown = personInControls();
+    return bookPersonFor(shown).value_or(shown);
+}
+
+std::optional<Person> MainWindow::bookPersonReported() const
+{
+    if (!m_calculationDone)
+        return std::nullopt;
+    Person reported = personInControls();
+    reported.birth = m_profile.birthDate();
+    return bookPersonFor(reported);
 }
 
 void MainWindow::openChart() { chartWindow()->openForPerson(); }
@@ -91,18 +105,6 @@ void MainWindow::showPerson(const Person& person)
     m_ui.name->setText(ToQString(person.name));
     m_ui.surname->setText(ToQString(person.surname));
     runCalculationPass();
-    m_opened = person;
-}
-
-std::optional<Person> MainWindow::bookPersonShown() const
-{
-    if (!m_opened || !m_calculationDone)
-        return std::nullopt;
-    const Person fields = personInControls();
-    if (m_profile.birthDate() != m_opened->birth || fields.name != m_opened->name ||
-        fields.surname != m_opened->surname)
-        return std::nullopt;
-    return *m_opened;
 }
 
 }  // namespace orbilune
