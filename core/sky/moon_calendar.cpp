@@ -88,10 +88,15 @@ double Normalized(double degrees)
     return value < 0 ? value + 360.0 : value;
 }
 
-// An angle of the sky that grows with time, 0..360: the Sun–Moon elongation or the Moon's longitude.
-using Angle = std::function<Result<double>(double julianDayUt)>;
+// An angle of the sky that grows with time, 0..360 (the Sun–Moon elongation or the Moon's
+// longitude), and how fast it grows, in degrees a day.
+struct AngleValue {
+    double degrees = 0;
+    double rate = 0;
+};
+using Angle = std::function<Result<AngleValue>(double julianDayUt)>;
 
-Result<double> Elongation(double julianDayUt)
+Result<AngleValue> Elongation(double julianDayUt)
 {
     const Result<ephemeris::Position> moon = ephemeris::BodyAt(julianDayUt, Body::Moon);
     if (!moon)
@@ -99,15 +104,15 @@ Result<double> Elongation(double julianDayUt)
     const Result<ephemeris::Position> sun = ephemeris::BodyAt(julianDayUt, Body::Sun);
     if (!sun)
         return Failed{sun.reason()};
-    return Normalized(moon->longitude - sun->longitude);
+    return AngleValue{Normalized(moon->longitude - sun->longitude), moon->speed - sun->speed};
 }
 
-Result<double> MoonLongitude(double julianDayUt)
+Result<AngleValue> MoonLongitude(double julianDayUt)
 {
     const Result<ephemeris::Position> moon = ephemeris::BodyAt(julianDayUt, Body::Moon);
     if (!moon)
         return Failed{moon.reason()};
-    return moon->longitude;
+    return AngleValue{moon->longitude, moon->speed};
 }
 
 // A moment the angle enters a sector of `width` degrees, and that sector's number.
@@ -116,38 +121,52 @@ struct Crossing {
     int sector = 0;
 };
 
-// Every entry of the angle into a new sector between `from` and `to`, by time. The step is short
-// enough for the angle to cross at most one border in it; each border is then bracketed and
-// halved to kPrecision.
-Result<std::vector<Crossing>> Crossings(const Angle& angle, double from, double to, double step, double width)
+// The moment in [low, high] the angle reaches `border`, which it crosses there once: Newton's
+// steps by the angle's rate, each kept inside the bracket that narrows around the border (a step
+// that would leave it halves the bracket instead), until a step is under kPrecision.
+Result<double> Refined(const Angle& angle, double border, double low, double high)
 {
+    double moment = (low + high) / 2;
+    for (int step = 0; step < 60; ++step) {
+        const Result<AngleValue> value = angle(moment);
+        if (!value)
+            return Failed{value.reason()};
+        const double past = std::remainder(value->degrees - border, 360.0);
+        (past >= 0 ? high : low) = moment;
+        double next = value->rate > 0 ? moment - past / value->rate : (low + high) / 2;
+        if (next <= low || next >= high)
+            next = (low + high) / 2;
+        if (std::abs(next - moment) < kPrecision || high - low < kPrecision)
+            return next;
+        moment = next;
+    }
+    return moment;
+}
+
+// Every entry of the angle into a new sector between `from` and `to`, by time. The step is short
+// enough for the angle to cross at most one border in it (the Moon moves at most 15.4° a day).
+Result<std::vector<Crossing>> Crossings(const Angle& angle, double from, double to, double width)
+{
+    const double step = width / 16;
     std::vector<Crossing> found;
-    Result<double> first = angle(from);
+    Result<AngleValue> first = angle(from);
     if (!first)
         return Failed{first.reason()};
-    int sector = static_cast<int>(*first / width);
+    int sector = static_cast<int>(first->degrees / width);
     const int sectors = static_cast<int>(std::lround(360.0 / width));
     for (double start = from; start < to; start += step) {
         const double end = std::min(start + step, to);
-        const Result<double> next = angle(end);
+        const Result<AngleValue> next = angle(end);
         if (!next)
             return Failed{next.reason()};
-        const int nextSector = static_cast<int>(*next / width);
+        const int nextSector = static_cast<int>(next->degrees / width);
         if (nextSector == sector)
             continue;
         const int entered = (sector + 1) % sectors;
-        const double border = entered * width;
-        double low = start;
-        double high = end;
-        while (high - low > kPrecision) {
-            const double middle = (low + high) / 2;
-            const Result<double> value = angle(middle);
-            if (!value)
-                return Failed{value.reason()};
-            // Past the border: the angle is less than half a turn ahead of it.
-            (Normalized(*value - border) < 180 ? high : low) = middle;
-        }
-        found.push_back({high, entered});
+        const Result<double> moment = Refined(angle, entered * width, start, end);
+        if (!moment)
+            return Failed{moment.reason()};
+        found.push_back({*moment, entered});
         sector = nextSector;
     }
     return found;
@@ -266,7 +285,7 @@ Result<MoonMonth> CalculateMoonMonth(int year, int month, const BirthPlace& plac
     const double end = clock->At(AddDays(first, length), 0);
 
     // The principal phases from a lunation before the month to a little after it.
-    const Result<std::vector<Crossing>> quarters = Crossings(Elongation, begin - 31, end + 1, 1, 90);
+    const Result<std::vector<Crossing>> quarters = Crossings(Elongation, begin - 31, end + 1, 90);
     if (!quarters)
         return Failed{quarters.reason()};
     std::vector<double> newMoons;
@@ -290,7 +309,7 @@ Result<MoonMonth> CalculateMoonMonth(int year, int month, const BirthPlace& plac
             result.lunarDays.push_back(day);
     }
 
-    const Result<std::vector<Crossing>> signs = Crossings(MoonLongitude, begin, end, 0.5, 30);
+    const Result<std::vector<Crossing>> signs = Crossings(MoonLongitude, begin, end, 30);
     if (!signs)
         return Failed{signs.reason()};
     for (const Crossing& sign : *signs)
@@ -312,21 +331,31 @@ Result<MoonMonth> CalculateMoonMonth(int year, int month, const BirthPlace& plac
         return a.at.julianDayUt < b.at.julianDayUt;
     });
 
+    const Result<AngleValue> longitudeAtBegin = MoonLongitude(begin);
+    if (!longitudeAtBegin)
+        return Failed{longitudeAtBegin.reason()};
+    const ZodiacSign signAtBegin = SignOfLongitude(longitudeAtBegin->degrees);
     for (int index = 0; index < length; ++index) {
         MoonDay day;
         day.date = AddDays(first, index);
         const double dayBegin = clock->At(day.date, 0);
         const double dayEnd = clock->At(AddDays(day.date, 1), 0);
         const double noon = clock->At(day.date, 12 * 3600);
-        const Result<double> longitude = MoonLongitude(dayBegin);
-        const Result<double> elongation = Elongation(noon);
         const Result<double> lit = ephemeris::IlluminatedFraction(noon, Body::Moon);
-        if (!longitude || !elongation || !lit)
-            return Failed{!longitude ? longitude.reason() : !elongation ? elongation.reason() : lit.reason()};
-        day.sign = SignOfLongitude(*longitude);
+        if (!lit)
+            return Failed{lit.reason()};
         day.illumination = *lit;
-        // The odd phases lie between the principal ones; a principal phase holds the day of its moment.
-        day.phase = static_cast<MoonPhase>(2 * static_cast<int>(*elongation / 90) + 1);
+        day.sign = signAtBegin;
+        for (const SignIngress& ingress : result.ingresses) {
+            if (ingress.at.julianDayUt <= dayBegin)
+                day.sign = ingress.sign;
+        }
+        // The odd phases lie between the principal ones, by the quarter the Moon entered last
+        // before noon; a principal phase holds the day of its moment.
+        for (const Crossing& quarter : *quarters) {
+            if (quarter.julianDayUt <= noon)
+                day.phase = static_cast<MoonPhase>(2 * quarter.sector + 1);
+        }
         for (const PhaseMoment& phase : result.phases) {
             if (phase.at.date == day.date)
                 day.phase = PhaseOf(phase.phase);
