@@ -16,6 +16,11 @@ using WritePdfFunction = bool (*)(const ReportContent& content, std::string& pdf
 inline constexpr const char* kPdfModuleFile = "orbilune-report-pdf.so";
 inline constexpr const char* kWritePdfSymbol = "orbilune_write_report_pdf";
 
+// The same module: an HTML page (the Moon calendar) laid out on A4 pages as a PDF titled `title`.
+using WriteHtmlPdfFunction = bool (*)(const std::string& html, const std::string& title, std::string& pdf,
+                                      std::string& error);
+inline constexpr const char* kWriteHtmlPdfSymbol = "orbilune_write_html_pdf";
+
 // The locale module (Qt Core): the decimal separator of the user's locale as QLocale gives it, for
 // the locale names orbilune-report's own table does not cover; empty when it cannot be told.
 using DecimalSeparatorFunction = std::string (*)();
