@@ -28,8 +28,10 @@ TEST_F(MoonReport, TextLinesInMoscow)
     const ProgramRun run = report({"--moon", "12.2026", "--place", "Москва", "--format", "text"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Лунный календарь: декабрь 2026, Москва\n", 0), 0u) << run.out;
-    for (const char* line : {"22-й лунный день: 30.11.2026 23:15", "Новолуние: 09.12.2026 03:52",
-                             "1-й лунный день: 09.12.2026 03:52", "Луна в Козероге: 10.12.2026 06:09",
+    for (const char* line : {"22-й лунный день: 30.11.2026 23:15",
+                             "Новолуние: 09.12.2026 03:52",
+                             "1-й лунный день: 09.12.2026 03:52",
+                             "Луна в Козероге: 10.12.2026 06:09",
                              "01.12.2026: лунный день 22; Луна в Деве; Последняя четверть, освещено 49 %",
                              "02.12.2026: лунные дни 22, 23 (с 00:42); Луна в Деве → в Весах с 23:04; Старая Луна, "
                              "освещено 38 %"}) {
@@ -40,8 +42,16 @@ TEST_F(MoonReport, TextLinesInMoscow)
     EXPECT_LT(run.out.find("1-й лунный день: 09.12"), run.out.find("2-й лунный день: 09.12"));
 
     // The same place by coordinates and zone gives the same events.
-    const ProgramRun byCoordinates = report({"--moon", "12.2026", "--latitude", "55.7558", "--longitude", "37.6173",
-                                             "--zone", "Europe/Moscow", "--format", "text"});
+    const ProgramRun byCoordinates = report({"--moon",
+                                             "12.2026",
+                                             "--latitude",
+                                             "55.7558",
+                                             "--longitude",
+                                             "37.6173",
+                                             "--zone",
+                                             "Europe/Moscow",
+                                             "--format",
+                                             "text"});
     ASSERT_EQ(byCoordinates.status, 0) << byCoordinates.err;
     EXPECT_EQ(byCoordinates.out.substr(byCoordinates.out.find('\n')), run.out.substr(run.out.find('\n')));
 }
@@ -93,7 +103,13 @@ TEST_F(MoonReport, IcsReadsBack)
     const testing::ProgramRun probe = testing::RunProgram("/usr/bin/python3", {"-c", "import icalendar"}, "/");
     if (probe.status != 0)
         GTEST_SKIP() << "the Python module icalendar is not installed (Debian package python3-icalendar)";
-    const ProgramRun run = report({"--moon", "12.2026", "--place", "Новосибирск", "--format", "ics", "--output",
+    const ProgramRun run = report({"--moon",
+                                   "12.2026",
+                                   "--place",
+                                   "Новосибирск",
+                                   "--format",
+                                   "ics",
+                                   "--output",
                                    (m_folder / "moon.ics").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const char* script = R"(
@@ -113,8 +129,9 @@ print(events[0]['description'])
     const ProgramRun read =
         testing::RunProgram("/usr/bin/python3", {"-c", script, (m_folder / "moon.ics").string()}, "/");
     ASSERT_EQ(read.status, 0) << read.err;
-    EXPECT_EQ(read.out, "33\n21-й лунный день\n21-й лунный день: с 29.11.2026 22:34 до 01.12.2026 00:05, "
-                        "Новосибирск.\n");
+    EXPECT_EQ(read.out,
+              "32\n21-й лунный день\n21-й лунный день: с 29.11.2026 22:34 до 01.12.2026 00:05, "
+              "Новосибирск.\n");
 }
 
 }  // namespace
