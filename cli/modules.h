@@ -21,6 +21,11 @@ inline constexpr const char* kWritePdfSymbol = "orbilune_write_report_pdf";
 using ChartPictureFunction = bool (*)(const NatalChart& chart, std::string& png, std::string& error);
 inline constexpr const char* kChartPictureSymbol = "orbilune_chart_wheel_png";
 
+// The same module: an HTML page (the Moon calendar) laid out on A4 pages as a PDF titled `title`.
+using WriteHtmlPdfFunction = bool (*)(const std::string& html, const std::string& title, std::string& pdf,
+                                      std::string& error);
+inline constexpr const char* kWriteHtmlPdfSymbol = "orbilune_write_html_pdf";
+
 // The locale module (Qt Core): the decimal separator of the user's locale as QLocale gives it, for
 // the locale names orbilune-report's own table does not cover; empty when it cannot be told.
 using DecimalSeparatorFunction = std::string (*)();

@@ -1,5 +1,8 @@
 #include "cli/natal_birth.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "cli/terminal_text.h"
 #include "core/atlas/atlas.h"
 #include "core/sky/time_zone.h"
@@ -48,7 +51,46 @@ std::string Unstopped(std::string reason)
     return reason;
 }
 
+// «55.7522° с. ш., 37.6156° в. д.».
+std::string CoordinatesName(double latitude, double longitude)
+{
+    char text[96];
+    std::snprintf(text,
+                  sizeof text,
+                  "%.4f° %s, %.4f° %s",
+                  std::abs(latitude),
+                  latitude < 0 ? "ю. ш." : "с. ш.",
+                  std::abs(longitude),
+                  longitude < 0 ? "з. д." : "в. д.");
+    return text;
+}
+
 }  // namespace
+
+Result<MoonReportPlace> SettleMoonPlace(const ReportRequest& request)
+{
+    MoonReportPlace settled;
+    if (request.place) {
+        const Result<const Place*> place = AtlasPlace(*request.place);
+        if (!place)
+            return Failed{place.reason()};
+        settled.name = PlaceLabel(**place);
+        settled.where = {(*place)->latitude, (*place)->longitude, std::string((*place)->zone), std::nullopt};
+    } else {
+        settled.name = CoordinatesName(*request.latitude, *request.longitude);
+        settled.where = {*request.latitude, *request.longitude, {}, std::nullopt};
+    }
+    if (request.zone) {
+        if (const Result<TimeZone> zone = TimeZone::Load(*request.zone); !zone)
+            return Failed{Unstopped(zone.reason())};
+        settled.where.zone = *request.zone;
+    }
+    if (request.utcOffsetMinutes)
+        settled.where.offsetMinutes = request.utcOffsetMinutes;
+    if (request.localMeanTime)
+        settled.where.offsetMinutes = LocalMeanTimeOffsetMinutes(settled.where.longitude);
+    return settled;
+}
 
 Result<std::optional<NatalBirth>> SettleNatalBirth(const ReportRequest& request, const CivilDate& birth,
                                                    const Person* person, std::string& notice)

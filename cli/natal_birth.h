@@ -6,6 +6,7 @@
 #include "cli/report_request.h"
 #include "core/base/result.h"
 #include "core/people/person.h"
+#include "core/report/moon_report.h"
 #include "core/report/natal_section.h"
 
 namespace orbilune {
@@ -18,5 +19,9 @@ namespace orbilune {
 // the arguments. A time read twice takes the earlier reading and says so in `notice`.
 Result<std::optional<NatalBirth>> SettleNatalBirth(const ReportRequest& request, const CivilDate& birth,
                                                    const Person* person, std::string& notice);
+
+// The place of the Moon calendar: the atlas's place of --place, or the coordinates, with the zone or
+// the offset of the options over the place's own clock. Fails, in Russian, as the natal place does.
+Result<MoonReportPlace> SettleMoonPlace(const ReportRequest& request);
 
 }  // namespace orbilune

@@ -23,6 +23,7 @@
 #include "core/report/report_file.h"
 #include "core/report/report_json.h"
 #include "core/report/report_writer.h"
+#include "core/sky/moon_calendar.h"
 
 namespace orbilune {
 namespace {
@@ -158,6 +159,53 @@ int WritePdf(const ReportContent& content, const std::optional<std::string>& out
     return std::cout ? 0 : Fail("отчет не удалось вывести.");
 }
 
+// The Moon calendar of a month at a place, in any of the formats, always UTF-8.
+int RunMoon(const ReportRequest& request)
+{
+    const Result<MoonReportPlace> place = SettleMoonPlace(request);
+    if (!place)
+        throw BadArgument{place.reason()};
+    if (request.format == OutputFormat::Pdf && !request.output && ::isatty(STDOUT_FILENO))
+        throw BadArgument{"PDF не выводится на терминал: задайте файл в --output"};
+    const Result<MoonMonth> month = CalculateMoonMonth(request.moon->year, request.moon->month, place->where);
+    if (!month)
+        return Fail(month.reason());
+    std::string bytes;
+    switch (request.format) {
+    case OutputFormat::Text: bytes = MoonTextReport(*month, *place); break;
+    case OutputFormat::Html: bytes = MoonHtmlReport(*month, *place); break;
+    case OutputFormat::Json: bytes = MoonJsonReport(*month, *place, ORBILUNE_VERSION); break;
+    case OutputFormat::Ics: {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        ::gmtime_r(&now, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+        bytes = MoonIcsReport(*month, *place, stamp);
+        break;
+    }
+    case OutputFormat::Pdf: {
+        std::string error;
+        const auto write =
+            reinterpret_cast<WriteHtmlPdfFunction>(ModuleFunction(kPdfModuleFile, kWriteHtmlPdfSymbol, error));
+        if (write == nullptr)
+            return Fail("PDF не записан: " + error);
+        if (!write(MoonHtmlReport(*month, *place), MoonReportTitle(*month, *place), bytes, error))
+            return Fail(error);
+        break;
+    }
+    }
+    RemoveUnfinishedTemporaryFileOnSignals();
+    if (request.output) {
+        if (const Result<> written = WriteFileSafely(*request.output, bytes); !written)
+            return Fail(written.reason());
+        return 0;
+    }
+    std::cout << bytes;
+    std::cout.flush();
+    return std::cout ? 0 : Fail("отчет не удалось вывести.");
+}
+
 // The arguments are read whole first; only then what lies outside them is asked: the people book,
 // the clock, whether the output is a terminal, the locale.
 int Run(const std::vector<std::string>& args)
@@ -174,6 +222,8 @@ int Run(const std::vector<std::string>& args)
         return 0;
     }
     const ReportRequest& request = *parsed;
+    if (request.moon)
+        return RunMoon(request);
     std::optional<CivilDate> birth = request.birth;
     std::optional<CivilDate> today = request.today;
     std::string name = request.name;
@@ -272,7 +322,8 @@ int Run(const std::vector<std::string>& args)
         parts.first = ComposeJsonReport(selection, profile, context, {ORBILUNE_VERSION, pictureFile});
         break;
     }
-    case OutputFormat::Pdf: break;
+    case OutputFormat::Pdf:
+    case OutputFormat::Ics: break;
     }
     if (output) {
         const Result<> written =

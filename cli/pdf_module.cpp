@@ -1,7 +1,10 @@
 // The PDF module of orbilune-report: loaded only for --format pdf and for the natal chart's wheel
 // beside an HTML report, so that the other reports never wait for Qt Gui to load.
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTextDocument>
 
 #include <cstdio>
 #include <new>
@@ -75,4 +78,41 @@ extern "C" __attribute__((visibility("default"))) bool orbilune_chart_wheel_png(
         },
         error,
         "Круг натальной карты не удалось нарисовать");
+}
+
+extern "C" __attribute__((visibility("default"))) bool
+orbilune_write_html_pdf(const std::string& html, const std::string& title, std::string& pdf, std::string& error)
+{
+    static_assert(std::is_same_v<decltype(&orbilune_write_html_pdf), orbilune::WriteHtmlPdfFunction>);
+    const QtMessageHandler previous = qInstallMessageHandler(KeepQuiet);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orbilune-report";
+    static char* argv[] = {name, nullptr};
+    bool written = false;
+    try {
+        QGuiApplication application(argc, argv);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setTitle(QString::fromStdString(title));
+            writer.setCreator(QStringLiteral("Orbilune"));
+            writer.setPageLayout(orbilune::PrintedReport::DefaultPageLayout());
+            QTextDocument document;
+            document.setHtml(QString::fromStdString(html));
+            document.print(&writer);
+        }
+        pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        written = !bytes.isEmpty();
+    } catch (const std::bad_alloc&) {
+        error = "PDF не удалось составить: не хватило памяти.";
+    } catch (...) {
+        error = "PDF не удалось составить.";
+    }
+    qInstallMessageHandler(previous);
+    if (!written && error.empty())
+        error = "PDF не удалось составить.";
+    return written;
 }

@@ -159,25 +159,11 @@ Result<> ApplyNatal(const std::string& option, const std::string& value, ReportR
 // The options that take a value.
 bool TakesValue(std::string_view option)
 {
-    for (std::string_view known : {"--birth",
-                                   "--today",
-                                   "--name",
-                                   "--surname",
-                                   "--person",
-                                   "--format",
-                                   "--cycles",
-                                   "--sections",
-                                   "--output",
-                                   "--partner-birth",
-                                   "--partner-name",
-                                   "--partner-surname",
-                                   "--birth-time",
-                                   "--place",
-                                   "--latitude",
-                                   "--longitude",
-                                   "--zone",
-                                   "--utc-offset",
-                                   "--houses"}) {
+    for (std::string_view known :
+         {"--birth",      "--today",    "--name",     "--surname",       "--person",       "--format",
+          "--cycles",     "--sections", "--output",   "--partner-birth", "--partner-name", "--partner-surname",
+          "--birth-time", "--place",    "--latitude", "--longitude",     "--zone",         "--utc-offset",
+          "--houses",     "--moon"}) {
         if (option == known)
             return true;
     }
@@ -221,8 +207,10 @@ Result<> Apply(const std::string& option, const std::string& value, ReportReques
             request.format = OutputFormat::Pdf;
         else if (value == "json")
             request.format = OutputFormat::Json;
+        else if (value == "ics")
+            request.format = OutputFormat::Ics;
         else
-            return Failed{"формат бывает html, text, pdf или json, а не " + QuotedValue(value)};
+            return Failed{"формат бывает html, text, pdf, json или ics, а не " + QuotedValue(value)};
     } else if (option == "--cycles") {
         if (value == "program")
             request.cycles = CycleSet::Program;
@@ -232,6 +220,14 @@ Result<> Apply(const std::string& option, const std::string& value, ReportReques
             return Failed{"циклы бывают program или classic, а не " + QuotedValue(value)};
     } else if (option == "--sections") {
         return SelectSections(value, request);
+    } else if (option == "--moon") {
+        const std::size_t dot = value.find('.');
+        const std::optional<DateFields> fields = dot == std::string::npos ? std::nullopt : ParseDateText("1." + value);
+        if (!fields || !MakeDate(1, fields->month, fields->year))
+            return Failed{"такого месяца нет: " + QuotedValue(value) + " (нужно ММ.ГГГГ, например 12.2026)"};
+        if (!IsBirthYear(fields->year))
+            return Failed{"лунный календарь составляется на годы от " + kBirthYears};
+        request.moon = ReportRequest::MoonMonthRequest{fields->month, fields->year};
     } else if (option == "--output") {
         if (value.empty())
             return Failed{"пустое имя файла в --output"};
@@ -263,9 +259,32 @@ Result<> CheckPlace(const ReportRequest& request)
     return {};
 }
 
+// The Moon calendar: a month and a place, nothing of a person.
+Result<> CheckMoon(const ReportRequest& request)
+{
+    if (request.birth || request.person || request.partnerBirth || request.birthTime || !request.name.empty() ||
+        !request.surname.empty())
+        return Failed{"--moon составляет лунный календарь месяца: дата рождения, имена, человек из книги и время "
+                      "рождения с ним не задаются"};
+    if (request.place && (request.latitude || request.longitude))
+        return Failed{"место задается либо через --place, либо через --latitude и --longitude, но не так и так"};
+    if (request.latitude.has_value() != request.longitude.has_value())
+        return Failed{"координаты задаются парой: и --latitude, и --longitude"};
+    if (!request.placeGiven())
+        return Failed{"для лунного календаря нужно место: --place \"Город\" или --latitude и --longitude"};
+    if (request.latitude && !request.zone && !request.utcOffsetMinutes && !request.localMeanTime)
+        return Failed{"для координат нужен часовой пояс (--zone, например Europe/Moscow) или смещение от UT "
+                      "(--utc-offset ±ЧЧ:ММ)"};
+    return {};
+}
+
 // What the options say together, once all are read.
 Result<> CheckTogether(const ReportRequest& request)
 {
+    if (request.moon)
+        return CheckMoon(request);
+    if (request.format == OutputFormat::Ics)
+        return Failed{"формат ics бывает только у лунного календаря (--moon ММ.ГГГГ)"};
     if (request.person && (request.birth || !request.name.empty() || !request.surname.empty()))
         return Failed{"--person уже задает дату, имя и фамилию: --birth, --name и --surname с ним не нужны"};
     if (!request.person && !request.birth)
@@ -320,6 +339,8 @@ std::string ReportUsage()
            "                  [--birth-time ЧЧ:ММ] [--place \"ГОРОД\" | --latitude ГРАДУСЫ\n"
            "                  --longitude ГРАДУСЫ --zone ПОЯС] [--utc-offset ±ЧЧ:ММ]\n"
            "                  [--houses placidus|koch|equal|whole]\n"
+           "  orbilune-report --moon ММ.ГГГГ (--place \"ГОРОД\" | --latitude ГРАДУСЫ --longitude ГРАДУСЫ\n"
+           "                  --zone ПОЯС) [--format html|text|pdf|json|ics] [--output ФАЙЛ]\n"
            "  orbilune-report --person \"ИМЯ ФАМИЛИЯ\" [--format ...] [--sections ...]\n"
            "                  [--today ...] [--cycles ...] [--output ...] [--birth-time ...]\n"
            "                  [--place ... | --latitude ... --longitude ...] [--zone ...]\n"
@@ -369,6 +390,10 @@ std::string ReportUsage()
            "              картинку в себе; без --output он выводится на стандартный вывод,\n"
            "              если тот не терминал. JSON всегда в UTF-8; с --output и разделом\n"
            "              picture картинка пишется рядом, а JSON называет ее файл.\n"
+           "  --moon      лунный календарь месяца в месте --place (или --latitude,\n"
+           "              --longitude и --zone): фазы, лунные дни, знаки Луны, затмения\n"
+           "              и строка на каждый день, в местном времени; все форматы в UTF-8,\n"
+           "              ics - событие на каждый лунный день для программ-календарей\n"
            "  --version   название и версия программы\n"
            "\n"
            "Коды выхода: 0 - готово; 1 - файл не записан или книга людей не прочитана;\n"

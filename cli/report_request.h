@@ -15,7 +15,7 @@
 namespace orbilune {
 
 // The formats orbilune-report writes: the report's own three and the JSON document for scripts.
-enum class OutputFormat { Html, Text, Pdf, Json };
+enum class OutputFormat { Html, Text, Pdf, Json, Ics };
 
 // What orbilune-report's arguments ask for, as they were given: nothing here comes from the
 // people book, the clock or the locale. The caller looks the person up, takes today's date when
@@ -58,6 +58,14 @@ struct ReportRequest {
     HouseSystem houses = HouseSystem::Placidus;
     // Natal was named in --sections rather than taken with "all"; then a place must be known.
     bool natalNamed = false;
+
+    // --moon ММ.ГГГГ: the Moon calendar of that month at the place, instead of a person's report.
+    struct MoonMonthRequest {
+        int month = 1;
+        int year = 0;
+        friend bool operator==(const MoonMonthRequest&, const MoonMonthRequest&) = default;
+    };
+    std::optional<MoonMonthRequest> moon;
 
     // A place is given by the options themselves (the book may give one too).
     bool placeGiven() const { return place.has_value() || latitude.has_value(); }

@@ -7,9 +7,10 @@ set -euo pipefail
 # libswe-dev: the astronomical library the natal chart is computed with (build).
 # poppler-utils: the tests read the PDF reports back with pdftotext, pdffonts, pdfinfo and pdfimages.
 # swetest: the astronomical library's reference program, which a test sets the charts beside.
-# python3: the tests read the JSON reports back with its JSON reader.
+# python3: the tests read the JSON reports back with its JSON reader; python3-icalendar reads the
+# Moon calendar's iCalendar file back.
 packages=(cmake make g++ libgtest-dev libbenchmark-dev libsqlite3-dev libswe-dev qt6-base-dev qt6-translations-l10n
-          fonts-dejavu-core poppler-utils python3 swetest "$@")
+          fonts-dejavu-core poppler-utils python3 python3-icalendar swetest "$@")
 
 missing=()
 for package in "${packages[@]}"; do
