@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/report/moon_report.h"
+#include "core/sky/readings.h"
 
 namespace orbilune {
 namespace {
@@ -86,6 +87,12 @@ std::string MoonIcsReport(const MoonMonth& month, const MoonReportPlace& place, 
         if (day.noMoonrise)
             description +=
                 "\nЛуна не восходит с " + FormatDate(day.noMoonriseFrom) + " по " + FormatDate(day.noMoonriseTo) + ".";
+        // A short reading: the day's symbol and the first paragraph of its article.
+        if (const std::optional<LunarDayReading> reading = LunarDayArticle(day.number)) {
+            const std::string_view text = reading->text;
+            description +=
+                "\n\nСимвол: " + std::string(reading->symbol) + ".\n" + std::string(text.substr(0, text.find("\n\n")));
+        }
         out += IcsFolded("BEGIN:VEVENT") +
                IcsFolded("UID:lunar-day-" + UtcStamp(day.start.julianDayUt) + "-" + std::to_string(day.number) +
                          "@orbilune") +

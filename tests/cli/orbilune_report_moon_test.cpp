@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/report/moon_report.h"
+#include "core/sky/readings.h"
 #include "tests/cli/report_program.h"
 
 namespace orbilune {
@@ -129,9 +130,15 @@ print(events[0]['description'])
     const ProgramRun read =
         testing::RunProgram("/usr/bin/python3", {"-c", script, (m_folder / "moon.ics").string()}, "/");
     ASSERT_EQ(read.status, 0) << read.err;
+    // The description comes back as written: the times, then the day's symbol and the first
+    // paragraph of its reading, whose commas, semicolons and line breaks survive the escaping.
+    const std::optional<LunarDayReading> reading = LunarDayArticle(21);
+    ASSERT_TRUE(reading);
+    const std::string_view first = reading->text.substr(0, reading->text.find("\n\n"));
     EXPECT_EQ(read.out,
               "32\n21-й лунный день\n21-й лунный день: с 29.11.2026 22:34 до 01.12.2026 00:05, "
-              "Новосибирск.\n");
+              "Новосибирск.\n\nСимвол: " +
+                  std::string(reading->symbol) + ".\n" + std::string(first) + "\n");
 }
 
 }  // namespace
