@@ -101,6 +101,10 @@ std::vector<std::string> MoonEventLines(const MoonMonth& month)
     for (const PhaseMoment& phase : month.phases)
         events.emplace_back(phase.at.julianDayUt, 0, PrincipalName(phase.phase) + ": " + DateAndClock(phase.at));
     for (const LunarDay& day : month.lunarDays) {
+        // The lines list the lunar days that begin in the month; the one already running when it
+        // begins is told by the first day's line.
+        if (day.start.date.year() != month.year || day.start.date.month() != month.month)
+            continue;
         std::string line = std::to_string(day.number) + "-й лунный день: " + DateAndClock(day.start);
         if (day.noMoonrise)
             line += " (" + NoMoonrise(day) + ")";

@@ -29,8 +29,7 @@ TEST_F(MoonReport, TextLinesInMoscow)
     const ProgramRun run = report({"--moon", "12.2026", "--place", "Москва", "--format", "text"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Лунный календарь: декабрь 2026, Москва\n", 0), 0u) << run.out;
-    for (const char* line : {"22-й лунный день: 30.11.2026 23:15",
-                             "Новолуние: 09.12.2026 03:52",
+    for (const char* line : {"Новолуние: 09.12.2026 03:52",
                              "1-й лунный день: 09.12.2026 03:52",
                              "Луна в Козероге: 10.12.2026 06:09",
                              "01.12.2026: лунный день 22; Луна в Деве; Последняя четверть, освещено 49 %",
@@ -38,6 +37,9 @@ TEST_F(MoonReport, TextLinesInMoscow)
                              "освещено 38 %"}) {
         EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
     }
+    // Only the lunar days that begin in the month are listed; the one running since November is
+    // told by the first day's line.
+    EXPECT_EQ(run.out.find("30.11.2026"), std::string::npos) << run.out;
     // The events come by time: the new moon before its lunar day, both before the next day's line.
     EXPECT_LT(run.out.find("Новолуние: 09.12"), run.out.find("1-й лунный день: 09.12"));
     EXPECT_LT(run.out.find("1-й лунный день: 09.12"), run.out.find("2-й лунный день: 09.12"));
