@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace orbilune::ephemeris {
@@ -19,6 +20,10 @@ struct Calls {
     decltype(&swe_calc_ut) calcUt = nullptr;
     decltype(&swe_houses_ex2) housesEx2 = nullptr;
     decltype(&swe_house_pos) housePos = nullptr;
+    decltype(&swe_rise_trans) riseTrans = nullptr;
+    decltype(&swe_pheno_ut) phenoUt = nullptr;
+    decltype(&swe_sol_eclipse_when_glob) solarEclipseWhen = nullptr;
+    decltype(&swe_lun_eclipse_when) lunarEclipseWhen = nullptr;
 };
 
 // A call into the library: the lock held for its length, and the functions.
@@ -44,7 +49,7 @@ public:
     {
         std::unique_lock guard(m_lock);
         if (!m_loaded && !Load())
-            return Failed{"Натальная карта недоступна: не загружается библиотека эфемерид " ORBILUNE_SWE_SONAME
+            return Failed{"Расчет неба недоступен: не загружается библиотека эфемерид " ORBILUNE_SWE_SONAME
                           " (пакет Debian libswe2.0)."};
         return Session{std::move(guard), &m_calls};
     }
@@ -60,7 +65,10 @@ private:
         const bool found =
             Bind(handle, "swe_close", calls.close) && Bind(handle, "swe_set_ephe_path", calls.setEphePath) &&
             Bind(handle, "swe_utc_to_jd", calls.utcToJd) && Bind(handle, "swe_calc_ut", calls.calcUt) &&
-            Bind(handle, "swe_houses_ex2", calls.housesEx2) && Bind(handle, "swe_house_pos", calls.housePos);
+            Bind(handle, "swe_houses_ex2", calls.housesEx2) && Bind(handle, "swe_house_pos", calls.housePos) &&
+            Bind(handle, "swe_rise_trans", calls.riseTrans) && Bind(handle, "swe_pheno_ut", calls.phenoUt) &&
+            Bind(handle, "swe_sol_eclipse_when_glob", calls.solarEclipseWhen) &&
+            Bind(handle, "swe_lun_eclipse_when", calls.lunarEclipseWhen);
         if (!found) {
             ::dlclose(handle);
             return false;
@@ -91,6 +99,10 @@ Library& TheLibrary()
 }
 
 constexpr int32 kPositionFlags = SEFLG_MOSEPH | SEFLG_SPEED;
+
+// The standard atmosphere (sea level) the refraction at the horizon is reckoned for: hPa, °C.
+constexpr double kStandardPressure = 1013.25;
+constexpr double kStandardTemperature = 15;
 
 Failed LibraryFailed(const char* what, const char* message)
 {
@@ -187,6 +199,76 @@ Result<int> HouseOf(const Houses& houses, double latitude, HouseSystem system, d
     if (message[0] != '\0' || house < 1 || house > 12)
         return LibraryFailed("дом светила", message);
     return house;
+}
+
+Result<std::optional<double>> RisingAt(double julianDayUt, Body body, double latitude, double longitude, bool rising)
+{
+    double place[3] = {longitude, latitude, 0};
+    double moment = 0;
+    char message[AS_MAXCH] = "";
+    const Result<Session> library = TheLibrary().Use();
+    if (!library)
+        return Failed{library.reason()};
+    // The upper limb on the horizon, the refraction of the standard atmosphere at sea level.
+    const int32 found = library->calls->riseTrans(julianDayUt,
+                                                  LibraryNumber(body),
+                                                  nullptr,
+                                                  SEFLG_MOSEPH,
+                                                  rising ? SE_CALC_RISE : SE_CALC_SET,
+                                                  place,
+                                                  kStandardPressure,
+                                                  kStandardTemperature,
+                                                  &moment,
+                                                  message);
+    if (found == ERR)
+        return LibraryFailed(rising ? "восход светила" : "заход светила", message);
+    // -2: the body stays above or below the horizon for the whole search.
+    if (found == -2)
+        return std::optional<double>{};
+    return std::optional<double>{moment};
+}
+
+Result<double> IlluminatedFraction(double julianDayUt, Body body)
+{
+    double values[20] = {};
+    char message[AS_MAXCH] = "";
+    const Result<Session> library = TheLibrary().Use();
+    if (!library)
+        return Failed{library.reason()};
+    if (library->calls->phenoUt(julianDayUt, LibraryNumber(body), SEFLG_MOSEPH, values, message) == ERR)
+        return LibraryFailed("освещенность светила", message);
+    return values[1];
+}
+
+namespace {
+
+EclipseKind KindOf(int32 type)
+{
+    if ((type & SE_ECL_ANNULAR_TOTAL) != 0)
+        return EclipseKind::Hybrid;
+    if ((type & SE_ECL_TOTAL) != 0)
+        return EclipseKind::Total;
+    if ((type & SE_ECL_ANNULAR) != 0)
+        return EclipseKind::Annular;
+    if ((type & SE_ECL_PARTIAL) != 0)
+        return EclipseKind::Partial;
+    return EclipseKind::Penumbral;
+}
+
+}  // namespace
+
+Result<Eclipse> NextEclipse(double julianDayUt, bool solar)
+{
+    double moments[10] = {};
+    char message[AS_MAXCH] = "";
+    const Result<Session> library = TheLibrary().Use();
+    if (!library)
+        return Failed{library.reason()};
+    const int32 type = solar ? library->calls->solarEclipseWhen(julianDayUt, SEFLG_MOSEPH, 0, moments, 0, message)
+                             : library->calls->lunarEclipseWhen(julianDayUt, SEFLG_MOSEPH, 0, moments, 0, message);
+    if (type == ERR || type == 0)
+        return LibraryFailed(solar ? "солнечное затмение" : "лунное затмение", message);
+    return Eclipse{moments[0], KindOf(type)};
 }
 
 }  // namespace orbilune::ephemeris

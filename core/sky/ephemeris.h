@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/base/result.h"
 
@@ -47,5 +48,28 @@ Result<Houses> HousesAt(double julianDayUt, double latitude, double longitude, H
 // (by its house system, the body's latitude counted).
 Result<int> HouseOf(const Houses& houses, double latitude, HouseSystem system, double bodyLongitude,
                     double bodyLatitude);
+
+// The next moment from `julianDayUt` on when the upper limb of the body rises over (or, with
+// `rising` false, sets under) the horizon of the place, with the refraction of the standard
+// atmosphere; none when the body stays above or below the horizon through the library's search
+// (beyond the polar circles).
+Result<std::optional<double>> RisingAt(double julianDayUt, Body body, double latitude, double longitude, bool rising);
+
+// The illuminated fraction of the body's disc, 0..1.
+Result<double> IlluminatedFraction(double julianDayUt, Body body);
+
+// The kinds of eclipses: the central ones of the Sun (total, annular, hybrid), partial of either,
+// and the penumbral of the Moon.
+enum class EclipseKind : std::uint8_t { Total, Annular, Hybrid, Partial, Penumbral };
+
+// An eclipse: the moment of its greatest phase (Julian day in UT) and its kind, as seen anywhere
+// on the Earth.
+struct Eclipse {
+    double julianDayUt = 0;
+    EclipseKind kind = EclipseKind::Partial;
+};
+
+// The first solar (`solar`) or lunar eclipse after `julianDayUt`.
+Result<Eclipse> NextEclipse(double julianDayUt, bool solar);
 
 }  // namespace orbilune::ephemeris
