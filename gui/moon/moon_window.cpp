@@ -97,14 +97,14 @@ MoonWindow::MoonWindow(std::function<QDate()> today, QWidget* parent)
     bold.setBold(true);
     m_title->setFont(bold);
     m_title->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("Сентябрь 0000")) + 16);
-    auto* today = new QPushButton(QStringLiteral("Сегодня"), this);
-    today->setObjectName(QStringLiteral("MoonToday"));
-    connect(today, &QPushButton::clicked, this, [this] { choose(m_today()); });
+    auto* todayButton = new QPushButton(QStringLiteral("Сегодня"), this);
+    todayButton->setObjectName(QStringLiteral("MoonToday"));
+    connect(todayButton, &QPushButton::clicked, this, [this] { choose(m_today()); });
     monthRow->addWidget(arrow("MoonPrevious", Qt::LeftArrow, "Предыдущий месяц (Page Up)", -1));
     monthRow->addWidget(m_title);
     monthRow->addWidget(arrow("MoonNext", Qt::RightArrow, "Следующий месяц (Page Down)", 1));
     monthRow->addSpacing(8);
-    monthRow->addWidget(today);
+    monthRow->addWidget(todayButton);
     monthRow->addStretch(1);
     layout->addLayout(monthRow);
 
