@@ -201,12 +201,22 @@ void MoonCell::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(ink);
     const QRectF bottom(inner.left(), inner.bottom() - 2 * line, inner.width(), 2 * line);
+    // The fullest form that fits: in a narrow cell the numbers without their caption, and the
+    // sign the Moon enters without the one it leaves.
+    const auto fitting = [&](const QStringList& forms) {
+        for (const QString& form : forms) {
+            if (small.horizontalAdvance(form) <= bottom.width())
+                return form;
+        }
+        return small.elidedText(forms.back(), Qt::ElideRight, bottom.width());
+    };
     painter.drawText(QRectF(bottom.left(), bottom.top(), bottom.width(), line),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     small.elidedText(m_lunarDays, Qt::ElideRight, bottom.width()));
+                     fitting({m_lunarDays, m_lunarDays.mid(m_lunarDays.indexOf(u' ', 3) + 1)}));
+    const qsizetype arrow = m_sign.lastIndexOf(QStringLiteral("→"));
     painter.drawText(QRectF(bottom.left(), bottom.top() + line, bottom.width(), line),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     small.elidedText(m_sign, Qt::ElideRight, bottom.width()));
+                     fitting({m_sign, arrow < 0 ? m_sign : m_sign.mid(arrow)}));
 }
 
 void MoonCell::mousePressEvent(QMouseEvent* event)
