@@ -2,14 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -27,6 +25,7 @@
 #include "gui/chart/chart_tables.h"
 #include "gui/chart/chart_wheel_view.h"
 #include "gui/people/person_dialog.h"
+#include "gui/widgets/place_search.h"
 #include "gui/widgets/settings_file.h"
 #include "qtglue/qt_conversions.h"
 
@@ -142,11 +141,7 @@ void ChartWindow::buildInputs(QWidget* box)
     grid->addWidget(m_timeProblem, 1, 1, 1, 7);
 
     m_place = Field(box, "ChartPlace", "Место рождения", "город из атласа – начните вводить название");
-    m_placeLabels = new QStringListModel(this);
-    auto* completer = new QCompleter(m_placeLabels, this);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    m_place->setCompleter(completer);
+    m_placeSearch = new PlaceSearch(m_place);
     label("&Место:", m_place, 2, 0);
     grid->addWidget(m_place, 2, 1, 1, 7);
 
@@ -189,9 +184,7 @@ void ChartWindow::buildInputs(QWidget* box)
     });
     connect(m_time, &QLineEdit::editingFinished, this, &ChartWindow::redraw);
     connect(m_timeUnknown, &QCheckBox::toggled, this, &ChartWindow::redraw);
-    connect(m_place, &QLineEdit::textEdited, this, &ChartWindow::searchPlaces);
-    connect(completer, qOverload<const QString&>(&QCompleter::activated), this, [this] { takePlaceName(); });
-    connect(m_place, &QLineEdit::returnPressed, this, &ChartWindow::takePlaceName);
+    connect(m_placeSearch, &PlaceSearch::chosen, this, &ChartWindow::takePlaceName);
     for (QLineEdit* field : {m_latitude, m_longitude, m_zone})
         connect(field, &QLineEdit::editingFinished, this, &ChartWindow::redraw);
     connect(m_houses, &QComboBox::currentIndexChanged, this, [this] {
@@ -251,47 +244,16 @@ void ChartWindow::openForPerson()
     activateWindow();
 }
 
-void ChartWindow::searchPlaces(const QString& typed)
-{
-    m_offered.clear();
-    QStringList labels;
-    for (const Place* place : SearchPlaces(typed.toStdString(), 12)) {
-        const QString label = ToQString(PlaceLabel(*place));
-        m_offered.insert(label, place);
-        labels.append(label);
-    }
-    m_placeLabels->setStringList(labels);
-}
-
 void ChartWindow::takePlaceName()
 {
-    const QString text = Trimmed(m_place);
-    if (text.isEmpty())
-        return;
-    if (const auto offered = m_offered.constFind(text); offered != m_offered.cend()) {
-        takeAtlasPlace(**offered);
-        return;
-    }
-    const PlaceResolution found = ResolvePlace(text.toStdString());
-    if (found.outcome == PlaceResolution::Outcome::Found) {
-        takeAtlasPlace(*found.places.front());
-        return;
-    }
-    if (found.outcome == PlaceResolution::Outcome::NotFound) {
+    const PlaceSearch::Taken taken = m_placeSearch->take();
+    if (taken.place != nullptr)
+        takeAtlasPlace(*taken.place);
+    else if (taken.unknown)
         Show(m_placeProblem,
-             QStringLiteral("Места «%1» нет в атласе программы. Выберите место из списка "
-                            "или введите широту, долготу и часовой пояс.")
-                 .arg(text));
-        return;
-    }
-    QStringList labels;
-    for (const Place* place : found.places)
-        labels.append(ToQString(PlaceLabel(*place)));
-    Show(m_placeProblem,
-         QStringLiteral("Мест с названием «%1» несколько: %2. Выберите нужное из списка.")
-             .arg(text, labels.join(QStringLiteral("; "))));
-    searchPlaces(text);
-    m_place->completer()->complete();
+             taken.problem + QStringLiteral(" Выберите место из списка или введите широту, долготу и часовой пояс."));
+    else if (!taken.problem.isEmpty())
+        Show(m_placeProblem, taken.problem);
 }
 
 void ChartWindow::takeAtlasPlace(const Place& place)

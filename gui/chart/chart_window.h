@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -15,13 +14,13 @@ class QComboBox;
 class QLabel;
 class QTextBrowser;
 class QLineEdit;
-class QStringListModel;
 class QTableWidget;
 
 namespace orbilune {
 
 class ChartWheelView;
 class PeopleStore;
+class PlaceSearch;
 struct Place;
 
 // What the chart window needs from the main window.
@@ -58,7 +57,6 @@ public:
 private:
     void buildInputs(QWidget* box);
     void buildTables(QWidget* tabs);
-    void searchPlaces(const QString& typed);
     void takePlaceName();
     void takeAtlasPlace(const Place& place);
     // The place the fields give, or nothing (the reasons shown under them).
@@ -73,14 +71,13 @@ private:
     ChartHooks m_hooks;
     Person m_person;
     std::optional<NatalChart> m_chart;
-    QHash<QString, const Place*> m_offered;  // the atlas's places the completer offers, by label
 
     QLabel* m_who = nullptr;
     QLineEdit* m_time = nullptr;
     QCheckBox* m_timeUnknown = nullptr;
     QLabel* m_timeProblem = nullptr;
     QLineEdit* m_place = nullptr;
-    QStringListModel* m_placeLabels = nullptr;
+    PlaceSearch* m_placeSearch = nullptr;
     QLineEdit* m_latitude = nullptr;
     QLineEdit* m_longitude = nullptr;
     QLineEdit* m_zone = nullptr;

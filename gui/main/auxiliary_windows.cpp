@@ -62,10 +62,20 @@ ChartWindow* AuxiliaryWindows::chartWindow()
     return ensure(m_chart, [this] { return std::make_unique<ChartWindow>(*m_peopleStore, m_chartHooks, m_owner); });
 }
 
+MoonWindow* AuxiliaryWindows::moonWindow()
+{
+    return ensure(m_moon, [this] { return std::make_unique<MoonWindow>(m_moonToday, m_owner); });
+}
+
 void AuxiliaryWindows::closeAll()
 {
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             m_report.get(), m_themes.get(), m_about.get(), m_description.get(), m_people.get(), m_chart.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{m_report.get(),
+                                                           m_themes.get(),
+                                                           m_about.get(),
+                                                           m_description.get(),
+                                                           m_people.get(),
+                                                           m_chart.get(),
+                                                           m_moon.get()}) {
         if (window != nullptr)
             window->close();
     }

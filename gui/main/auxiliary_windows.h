@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui/chart/chart_window.h"
+#include "gui/moon/moon_window.h"
 #include "gui/report/report_dialog.h"
 
 class QWidget;
@@ -20,9 +21,9 @@ class ThemeDialog;
 struct Person;
 
 // The windows the main window opens over itself: the report dialog, the theme chooser, About,
-// Description and the people book; and the natal chart beside it. Each is made the first time it is asked for and then
-// kept for the whole run. Each is owned by the main window: the window manager keeps it in front of the main window,
-// and it goes when the main window goes.
+// Description and the people book; and the natal chart and the Moon calendar beside it. Each is made the first time it
+// is asked for and then kept for the whole run. Each is owned by the main window: the window manager keeps it in front
+// of the main window, and it goes when the main window goes.
 class AuxiliaryWindows {
 public:
     // `reportSource` is what the report dialog reads; `currentTheme` the main window's record
@@ -45,6 +46,10 @@ public:
     void useChart(ChartHooks hooks) { m_chartHooks = std::move(hooks); }
     ChartWindow* chartWindow();
 
+    // The Moon calendar window; `today` (the main window's clock) given before it is first asked for.
+    void useMoon(std::function<QDate()> today) { m_moonToday = std::move(today); }
+    MoonWindow* moonWindow();
+
     // Closes every window made so far; the main window does it when it closes itself.
     void closeAll();
 
@@ -64,6 +69,8 @@ private:
     std::unique_ptr<PeopleWindow> m_people;
     ChartHooks m_chartHooks;
     std::unique_ptr<ChartWindow> m_chart;
+    std::function<QDate()> m_moonToday;
+    std::unique_ptr<MoonWindow> m_moon;
 };
 
 }  // namespace orbilune

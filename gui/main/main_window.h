@@ -25,6 +25,7 @@ class ChartWindow;
 class PairDialog;
 class BiorhythmPage;
 class DescriptionWindow;
+class MoonWindow;
 class PeopleCommands;
 class PeopleWindow;
 class ReportDialog;
@@ -79,6 +80,9 @@ public:
     // The natal chart window (Ctrl+K), made when first opened.
     ChartWindow* chartWindow() { return m_windows.chartWindow(); }
     void openChart();
+    // The Moon calendar window (Ctrl+M), made when first opened on today's month.
+    MoonWindow* moonWindow() { return m_windows.moonWindow(); }
+    void openMoonCalendar();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -13,6 +13,7 @@
 #include "core/people/person.h"
 #include "gui/chart/chart_window.h"
 #include "gui/main/main_window.h"
+#include "gui/moon/moon_window.h"
 #include "gui/people/people_commands.h"
 #include "gui/people/people_window.h"
 #include "gui/widgets/name_field.h"
@@ -45,6 +46,13 @@ void MainWindow::setUpPeopleBook()
     connect(chart, &QAction::triggered, this, &MainWindow::openChart);
     connect(m_ui.chart, &QPushButton::clicked, this, &MainWindow::openChart);
     connect(m_ui.popupChart, &QAction::triggered, this, &MainWindow::openChart);
+    QAction* moon = menu->addAction(QStringLiteral("Лунный календарь..."));
+    moon->setObjectName(QStringLiteral("MenuMoon"));
+    moon->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(moon, &QAction::triggered, this, &MainWindow::openMoonCalendar);
+    connect(m_ui.moon, &QPushButton::clicked, this, &MainWindow::openMoonCalendar);
+    connect(m_ui.popupMoon, &QAction::triggered, this, &MainWindow::openMoonCalendar);
+    m_windows.useMoon(m_clock);
     m_windows.useChart({[this] { return personForChart(); }, [this](const Person& person) { m_bookPerson = person; }});
     menuBar()->insertMenu(menuBar()->actions().value(1), menu);
     m_ui.popup->insertMenu(m_ui.popupReport, menu);
@@ -95,6 +103,8 @@ std::optional<Person> MainWindow::bookPersonReported() const
 }
 
 void MainWindow::openChart() { chartWindow()->openForPerson(); }
+
+void MainWindow::openMoonCalendar() { moonWindow()->openForToday(); }
 
 // As if the user had picked the date, typed the names and pressed "Принять".
 void MainWindow::showPerson(const Person& person)

@@ -89,7 +89,7 @@ QAction* MakeAction(QMenu* menu, std::string_view name, std::string_view caption
 void BuildNavigation(QWidget* panel, MainWindowUi& ui)
 {
     QGroupBox* boxes[2] = {MakeGroup(panel, "GNav", "Навигация", QRect(3, 4, 114, 336)),
-                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(3, 344, 114, 168))};
+                           MakeGroup(panel, "GDop", "Дополнительно:", QRect(3, 342, 114, 170))};
     for (const PageCommand& command : kPageCommands) {
         auto* button = new QPushButton(ToQString(command.buttonCaption), boxes[command.buttonPlace.extra ? 1 : 0]);
         button->setObjectName(ToQString(command.buttonName));
@@ -98,12 +98,16 @@ void BuildNavigation(QWidget* panel, MainWindowUi& ui)
         button->setEnabled(command.page == Page::Main);
         ui.buttons[static_cast<std::size_t>(command.page)] = button;
     }
-    // The natal chart is a window of its own, not a page: open at any time, for the date and
-    // names in the fields.
+    // The natal chart and the Moon calendar are windows of their own, not pages: open at any
+    // time, the chart for the date and names in the fields.
     ui.chart = new QPushButton(QStringLiteral("Натальная карта"), boxes[1]);
     ui.chart->setObjectName(QStringLiteral("BChart"));
-    ui.chart->setGeometry(2, 136, 110, 25);
+    ui.chart->setGeometry(2, 118, 110, 24);
     SetPixelSize(ui.chart, type_scale::kNavigation);
+    ui.moon = new QPushButton(QStringLiteral("Лунный календарь"), boxes[1]);
+    ui.moon->setObjectName(QStringLiteral("BMoon"));
+    ui.moon->setGeometry(2, 143, 110, 24);
+    SetPixelSize(ui.moon, type_scale::kNavigation);
 }
 
 // The summary of every reading: a plain caption and a clickable label per row.
@@ -348,6 +352,7 @@ void BuildMenus(QMainWindow* window, MainWindowUi& ui)
     }
     open->addSeparator();
     ui.popupChart = MakeAction(open, "PChart", "Натальная карта");
+    ui.popupMoon = MakeAction(open, "PMoon", "Лунный календарь");
     ui.popupReport = MakeAction(ui.popup, "PReport", "Создать отчет");
     ui.popupReport->setEnabled(false);
     ui.popupSkin = MakeAction(ui.popup, "PSkin", "Изменить тему");

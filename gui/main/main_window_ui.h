@@ -44,6 +44,7 @@ struct MainWindowUi {
     QLabel* picture = nullptr;       // Image1
     QTextEdit* page = nullptr;       // EMain: the text page
     QPushButton* chart = nullptr;    // BChart: opens the natal chart window
+    QPushButton* moon = nullptr;     // BMoon: opens the Moon calendar window
 
     // By Page; the main page has no summary label.
     std::array<QPushButton*, kPageCount> buttons{};
@@ -60,6 +61,7 @@ struct MainWindowUi {
     QMenu* popup = nullptr;         // PopupMenu
     QAction* pagePrint = nullptr;   // PPrintPage: in the text page's own pop-up menu
     QAction* popupChart = nullptr;  // PChart: in "Открыть...", after the pages
+    QAction* popupMoon = nullptr;   // PMoon: after it
     QAction* popupReport = nullptr;
     QAction* popupSkin = nullptr;
     QAction* popupDescription = nullptr;

@@ -82,12 +82,12 @@ inline constexpr std::array<PageCommand, kPageCount> kPageCommands = {{
      "Цветок"},
     {Page::Element, "BNavElem", "Стихия", {false, 306, 25}, "PElem", "Стихия", 10, "LElem", "Стихия:",
      "Стихия вашего знака"},
-    {Page::Kabbalah, "BKab", "Каббала", {true, 22, 25}, "PKab", "Каббала", 12, "LKab", "Каббала:", "Сумма"},
-    {Page::Pythagoras, "BPif", "Система Пифагора", {true, 50, 27}, "PPif", "Система Пифагора", 13, "LPif",
+    {Page::Kabbalah, "BKab", "Каббала", {true, 18, 24}, "PKab", "Каббала", 12, "LKab", "Каббала:", "Сумма"},
+    {Page::Pythagoras, "BPif", "Система Пифагора", {true, 43, 24}, "PPif", "Система Пифагора", 13, "LPif",
      "Система Пифагора:", "Приход"},
-    {Page::Biorhythms, "BBio", "Биоритмы", {true, 80, 25}, "PBio", "Биоритмы", 14, "LBioRyt", "Биоритмы:",
+    {Page::Biorhythms, "BBio", "Биоритмы", {true, 68, 24}, "PBio", "Биоритмы", 14, "LBioRyt", "Биоритмы:",
      "Проценты"},
-    {Page::Compatibility, "BComp", "Совместимость", {true, 108, 25}, "PComp", "Совместимость", 15, "", "", ""},
+    {Page::Compatibility, "BComp", "Совместимость", {true, 93, 24}, "PComp", "Совместимость", 15, "", "", ""},
 }};
 // clang-format on
 

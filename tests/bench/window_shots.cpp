@@ -18,6 +18,7 @@
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
 #include "gui/main/main_window.h"
+#include "gui/moon/moon_window.h"
 #include "gui/people/pair_dialog.h"
 #include "gui/people/people_commands.h"
 #include "gui/people/people_window.h"
@@ -106,6 +107,28 @@ int main(int argc, char** argv)
         window.chartWindow()->resize(1000, 700);
         Save(window.chartWindow(), prefix + QStringLiteral("d-chart.png"));
         window.chartWindow()->close();
+        // The Moon calendar on the clock's month at the default place, then a southern one; the
+        // time the first month takes is printed.
+        opening.restart();
+        window.openMoonCalendar();
+        QCoreApplication::processEvents();
+        std::fprintf(stderr,
+                     "window_shots: %s Moon calendar opened in %lld ms\n",
+                     qPrintable(theme),
+                     static_cast<long long>(opening.elapsed()));
+        MoonWindow* moon = window.moonWindow();
+        moon->choose(QDate(2026, 12, 24));
+        Save(moon, prefix + QStringLiteral("e-moon.png"));
+        moon->resize(moon->minimumSize());
+        Save(moon, prefix + QStringLiteral("e-moon-small.png"));
+        auto* moonPlace = testing::Find<QLineEdit>(moon, "MoonPlace");
+        moonPlace->setText(QStringLiteral("Сидней"));
+        emit moonPlace->returnPressed();
+        moon->resize(1000, 660);
+        Save(moon, prefix + QStringLiteral("e-moon-south.png"));
+        moonPlace->setText(QStringLiteral("Москва"));
+        emit moonPlace->returnPressed();
+        moon->close();
         (void)window.peopleCommands()->store().add({0, {29, 2, 2000}, "Анна", "Иванова-Преображенская", "сестра", 0});
         PersonDialog remember(&window, QStringLiteral("Запомнить человека"), {}, PersonDialog::NoNamesHint());
         PairDialog pair(&window,

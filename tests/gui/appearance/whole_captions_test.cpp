@@ -19,6 +19,7 @@
 #include "gui/chart/chart_window.h"
 #include "gui/help/about_window.h"
 #include "gui/help/description_window.h"
+#include "gui/moon/moon_window.h"
 #include "gui/people/pair_dialog.h"
 #include "gui/people/people_window.h"
 #include "gui/people/person_dialog.h"
@@ -135,6 +136,7 @@ private slots:
                                static_cast<QWidget*>(m_window->descriptionWindow()),
                                static_cast<QWidget*>(m_window->peopleWindow()),
                                static_cast<QWidget*>(m_window->chartWindow()),
+                               static_cast<QWidget*>(m_window->moonWindow()),
                                static_cast<QWidget*>(&remember),
                                static_cast<QWidget*>(&pair)}) {
             other->show();
