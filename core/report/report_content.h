@@ -54,13 +54,13 @@ struct BiorhythmRow {
 // name before it, and the biorhythms have their rows instead.
 struct ReportArticle {
     ReportSection section;
-    std::string heading;              // "Зодиакальный", without the colon
-    std::string lead;                 // the name's dictionary entry, empty when no name is typed
-    std::string typed;                // the user's own text opening the reading: the two people
-                                      // compared. Always written as text, never as markup
-    std::string text;                 // the reading, lines broken by LF; or a notice
-    bool notice = false;              // `text` says why there is no reading ("Имя не введено")
-    std::vector<BiorhythmRow> rows;   // the biorhythms: the days of today's month
+    std::string heading;                   // "Зодиакальный", without the colon
+    std::string lead;                      // the name's dictionary entry, empty when no name is typed
+    std::string typed;                     // the user's own text opening the reading: the two people
+                                           // compared. Always written as text, never as markup
+    std::string text;                      // the reading, lines broken by LF; or a notice
+    bool notice = false;                   // `text` says why there is no reading ("Имя не введено")
+    std::vector<BiorhythmRow> rows;        // the biorhythms: the days of today's month
     std::optional<NatalBirth> natal = {};  // the natal chart's section: the birth it charts, for its tables
 };
 

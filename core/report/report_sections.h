@@ -36,8 +36,9 @@ enum class ReportSection {
 inline constexpr std::size_t kReportSectionCount = 21;
 
 // Where a section's check box stands in the report dialog: three columns of six (the third with a
-// seventh row for the natal chart), and the picture and compatibility boxes beside the hint; kNotInDialog for a section the dialog does
-// not offer (it has no box there, and the dialog never selects it).
+// seventh row for the natal chart), and the picture and compatibility boxes beside the hint;
+// kNotInDialog for a section the dialog does not offer (it has no box there, and the dialog never
+// selects it).
 struct DialogPlace {
     int column;  // 0..2; -1 for the boxes beside the hint
     int row;     // 0..5 (0..6 in the third column); beside the hint 0..1
