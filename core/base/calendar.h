@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace orbilune {
 
@@ -127,6 +128,12 @@ constexpr CivilDate AddDays(const CivilDate& date, long long days)
     }
     return CivilDate(static_cast<int>(day), month, year);
 }
+
+// The Russian names of the months 1..12: as the date lists show them ("Январь"), in running text
+// ("январь 2026") and in a written date ("24 декабря").
+std::string_view MonthName(int month);
+std::string_view MonthNameInText(int month);
+std::string_view MonthNameOfDate(int month);
 
 static_assert(MonthLength(2, 1900) == 28 && MonthLength(2, 2100) == 28 && MonthLength(2, 2000) == 29);
 static_assert(MonthLength(2, 2005) == 28 && MonthLength(4, 2005) == 30 && MonthLength(12, 2005) == 31);

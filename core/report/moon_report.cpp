@@ -5,15 +5,13 @@
 #include <cstdio>
 #include <tuple>
 
+#include "core/base/calendar.h"
 #include "core/report/json_writer.h"
 #include "core/report/report_json.h"
 #include "core/sky/readings.h"
 
 namespace orbilune {
 namespace {
-
-constexpr std::string_view kMonthNames[] = {
-    "январь", "февраль", "март", "апрель", "май", "июнь", "июль", "август", "сентябрь", "октябрь", "ноябрь", "декабрь"};
 
 std::string Clock(const LocalMoment& at)
 {
@@ -86,11 +84,22 @@ constexpr std::string_view kPhaseKeys[] = {"new-moon",
                                            "waning-crescent"};
 constexpr std::string_view kEclipseKeys[] = {"total", "annular", "hybrid", "partial", "penumbral"};
 
+// A passage into a sign as the JSON gives it: {"sign": "capricorn", "time": "…"}.
+void WriteIngress(JsonWriter& json, const SignIngress& ingress)
+{
+    json.beginObject()
+        .key("sign")
+        .string(std::string(SignKey(ingress.sign)))
+        .key("time")
+        .string(IsoLocal(ingress.at))
+        .endObject();
+}
+
 }  // namespace
 
 std::string MoonReportTitle(const MoonMonth& month, const MoonReportPlace& place)
 {
-    return "Лунный календарь: " + std::string(kMonthNames[month.month - 1]) + " " + std::to_string(month.year) + ", " +
+    return "Лунный календарь: " + std::string(MonthNameInText(month.month)) + " " + std::to_string(month.year) + ", " +
            place.name;
 }
 
@@ -221,12 +230,7 @@ std::string MoonJsonReport(const MoonMonth& month, const MoonReportPlace& place,
     }
     json.endArray().key("ingresses").beginArray();
     for (const SignIngress& ingress : month.ingresses)
-        json.beginObject()
-            .key("sign")
-            .string(std::string(SignKey(ingress.sign)))
-            .key("time")
-            .string(IsoLocal(ingress.at))
-            .endObject();
+        WriteIngress(json, ingress);
     json.endArray().key("eclipses").beginArray();
     for (const MoonEclipse& eclipse : month.eclipses)
         json.beginObject()
@@ -249,12 +253,7 @@ std::string MoonJsonReport(const MoonMonth& month, const MoonReportPlace& place,
         }
         json.endArray().key("sign").string(std::string(SignKey(day.sign))).key("ingresses").beginArray();
         for (const SignIngress& ingress : day.ingresses)
-            json.beginObject()
-                .key("sign")
-                .string(std::string(SignKey(ingress.sign)))
-                .key("time")
-                .string(IsoLocal(ingress.at))
-                .endObject();
+            WriteIngress(json, ingress);
         json.endArray()
             .key("phase")
             .string(kPhaseKeys[static_cast<std::size_t>(day.phase)])

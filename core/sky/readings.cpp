@@ -152,24 +152,9 @@ std::optional<LunarDayReading> LunarDayArticle(int number)
 
 Reading MoonSignReading(ZodiacSign sign) { return Split(embedded::kMoonSignArticles[Index(sign)]); }
 
-std::string_view MoonPhaseTitle(std::size_t phase)
+Reading MoonPhaseReading(MoonPhase phase)
 {
-    constexpr std::array<std::string_view, kMoonPhaseCount> kTitles = {"Новолуние",
-                                                                       "Молодая Луна",
-                                                                       "Первая четверть",
-                                                                       "Прибывающая Луна",
-                                                                       "Полнолуние",
-                                                                       "Убывающая Луна",
-                                                                       "Последняя четверть",
-                                                                       "Старая Луна"};
-    return phase < kMoonPhaseCount ? kTitles[phase] : std::string_view();
-}
-
-std::optional<Reading> MoonPhaseReading(std::size_t phase)
-{
-    if (phase >= kMoonPhaseCount)
-        return std::nullopt;
-    return Split(embedded::kMoonPhaseArticles[phase]);
+    return Split(embedded::kMoonPhaseArticles[static_cast<std::size_t>(phase)]);
 }
 
 }  // namespace orbilune

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sky/moon_calendar.h"
 #include "core/sky/natal_chart.h"
 
 namespace orbilune {
@@ -56,10 +57,7 @@ std::optional<LunarDayReading> LunarDayArticle(int number);
 std::string LunarDayHeading(int number);
 // "Луна в Овне" …
 Reading MoonSignReading(ZodiacSign sign);
-// The eight phases, 0..7 in the order of a lunation: "Новолуние", "Молодая Луна", "Первая
-// четверть", "Прибывающая Луна", "Полнолуние", "Убывающая Луна", "Последняя четверть", "Старая Луна".
-inline constexpr std::size_t kMoonPhaseCount = 8;
-std::string_view MoonPhaseTitle(std::size_t phase);
-std::optional<Reading> MoonPhaseReading(std::size_t phase);
+// The eight phases, each under its MoonPhaseName.
+Reading MoonPhaseReading(MoonPhase phase);
 
 }  // namespace orbilune

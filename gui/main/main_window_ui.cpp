@@ -38,9 +38,6 @@ constexpr int kRightWidth = 191;
 constexpr int kSummaryCaptionWidth = 116;
 constexpr int kSummaryValueX = 8 + kSummaryCaptionWidth + 4;
 
-const char* const kMonthNames[12] = {
-    "Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-
 QTextEdit* MakeTextBox(QWidget* parent, const char* name, bool readOnly, QRect geometry)
 {
     auto* box = new QTextEdit(parent);
@@ -252,8 +249,8 @@ QGroupBox* BuildDataBox(QWidget* info, MainWindowUi& ui)
     ui.month->setObjectName(QStringLiteral("CBMonth"));
     ui.month->setGeometry(49, 24, 80, 22);
     ui.month->setMaxVisibleItems(12);
-    for (const char* month : kMonthNames)
-        ui.month->addItem(QString::fromUtf8(month));
+    for (int month = 1; month <= 12; ++month)
+        ui.month->addItem(ToQString(MonthName(month)));
     ui.year = new QComboBox(box);
     ui.year->setObjectName(QStringLiteral("CBYear"));
     ui.year->setGeometry(130, 24, 53, 22);

@@ -4,26 +4,13 @@
 
 #include <cmath>
 
+#include "core/base/calendar.h"
 #include "core/sky/readings.h"
 #include "qtglue/qt_conversions.h"
 
 namespace orbilune {
 namespace {
 
-constexpr const char* kMonthsOf[12] = {"января",
-                                       "февраля",
-                                       "марта",
-                                       "апреля",
-                                       "мая",
-                                       "июня",
-                                       "июля",
-                                       "августа",
-                                       "сентября",
-                                       "октября",
-                                       "ноября",
-                                       "декабря"};
-constexpr const char* kMonths[12] = {
-    "Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
 // Monday first, as QDate counts them.
 constexpr const char* kWeekdays[7] = {
     "понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"};
@@ -37,7 +24,7 @@ QString ClockText(const LocalMoment& moment)
 
 QString DayAndMonth(const CivilDate& date)
 {
-    return QStringLiteral("%1 %2").arg(date.day()).arg(QString::fromUtf8(kMonthsOf[date.month() - 1]));
+    return QStringLiteral("%1 %2").arg(date.day()).arg(ToQString(MonthNameOfDate(date.month())));
 }
 
 QString Capitalized(QString text)
@@ -93,7 +80,7 @@ QString WeekdayName(const CivilDate& date)
 
 QString MoonMonthTitle(int year, int month)
 {
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(kMonths[month - 1])).arg(year);
+    return QStringLiteral("%1 %2").arg(ToQString(MonthName(month))).arg(year);
 }
 
 bool MoonWaxing(const MoonMonth& month, const MoonDay& day)
@@ -125,10 +112,10 @@ QStringList MoonDayFacts(const MoonMonth& month, const MoonDay& day)
     for (const SignIngress& ingress : day.ingresses)
         sign += QStringLiteral(", %1 с %2").arg(ToQString(SignLocative(ingress.sign)), ClockText(ingress.at));
     lines.append(sign);
-    QString phase = ToQString(MoonPhaseTitle(static_cast<std::size_t>(day.phase)));
+    QString phase = ToQString(MoonPhaseName(day.phase));
     if (const PhaseMoment* moment = PrincipalPhaseOn(month, day.date))
         phase += QStringLiteral(" в ") + ClockText(moment->at);
-    lines.append(phase + QStringLiteral(", в полдень освещено %1% диска").arg(Percent(day.illumination)));
+    lines.append(phase + QStringLiteral(", в полдень освещено %1 % диска").arg(Percent(day.illumination)));
     for (const MoonEclipse& eclipse : month.eclipses) {
         if (eclipse.at.date == day.date)
             lines.append(Capitalized(QStringLiteral("%1 %2 затмение в %3")
@@ -170,8 +157,8 @@ QString MoonDayPage(const MoonMonth& month, const MoonDay& day)
         const Reading reading = MoonSignReading(sign);
         html += Article(reading.heading, {}, reading.text);
     }
-    if (const std::optional<Reading> phase = MoonPhaseReading(static_cast<std::size_t>(day.phase)))
-        html += Article(phase->heading, {}, phase->text);
+    const Reading phase = MoonPhaseReading(day.phase);
+    html += Article(phase.heading, {}, phase.text);
     return html;
 }
 
@@ -183,8 +170,8 @@ QString MoonCellDescription(const MoonDay& day)
     QString sign = QStringLiteral("Луна ") + ToQString(SignLocative(day.sign));
     for (const SignIngress& ingress : day.ingresses)
         sign += QStringLiteral(", затем ") + ToQString(SignLocative(ingress.sign));
-    return QStringLiteral("%1: %2, освещено %3%; %4 %5; %6")
-        .arg(MoonDateText(day.date), ToQString(MoonPhaseTitle(static_cast<std::size_t>(day.phase))))
+    return QStringLiteral("%1: %2, освещено %3 %; %4 %5; %6")
+        .arg(MoonDateText(day.date), ToQString(MoonPhaseName(day.phase)))
         .arg(Percent(day.illumination))
         .arg(numbers.size() == 1 ? QStringLiteral("лунный день") : QStringLiteral("лунные дни"),
              numbers.join(QStringLiteral(" и ")),

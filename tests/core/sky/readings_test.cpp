@@ -122,9 +122,9 @@ TEST(MoonReadings, EveryArticleCarriesTheHeadingOfItsKey)
     EXPECT_FALSE(LunarDayArticle(31));
     for (ZodiacSign sign : kZodiacSigns)
         EXPECT_EQ(MoonSignReading(sign).heading, "Луна " + std::string(SignLocative(sign)));
-    for (std::size_t phase = 0; phase < kMoonPhaseCount; ++phase)
-        EXPECT_EQ(MoonPhaseReading(phase)->heading, MoonPhaseTitle(phase));
-    EXPECT_FALSE(MoonPhaseReading(kMoonPhaseCount));
+    for (int phase = 0; phase < 8; ++phase)
+        EXPECT_EQ(MoonPhaseReading(static_cast<MoonPhase>(phase)).heading,
+                  MoonPhaseName(static_cast<MoonPhase>(phase)));
 }
 
 }  // namespace

@@ -79,19 +79,19 @@ private:
         for (const SignIngress& ingress : day.ingresses)
             sign += QStringLiteral(", ") + Q(SignLocative(ingress.sign)) + QStringLiteral(" с ") + Clock(ingress.at);
         says(sign);
-        says(Q(MoonPhaseTitle(static_cast<std::size_t>(day.phase))));
-        says(QString::number(qRound(day.illumination * 100)) + u'%');
+        says(Q(MoonPhaseName(day.phase)));
+        says(QString::number(qRound(day.illumination * 100)) + QStringLiteral(" %"));
         for (const MoonEclipse& eclipse : month.eclipses) {
             if (eclipse.at.date == day.date)
                 says((eclipse.solar ? QStringLiteral("солнечное затмение в ") : QStringLiteral("лунное затмение в ")) +
                      Clock(eclipse.at));
         }
         says(Q(MoonSignReading(day.sign).heading));
-        says(Q(MoonPhaseReading(static_cast<std::size_t>(day.phase))->heading));
+        says(Q(MoonPhaseReading(day.phase).heading));
         // The grid's cell tells the same day to a screen reader.
         MoonCell* cell = moon()->grid()->cellOf(QDate(day.date.year(), day.date.month(), day.date.day()));
         QVERIFY(cell);
-        QVERIFY(cell->accessibleDescription().contains(Q(MoonPhaseTitle(static_cast<std::size_t>(day.phase)))));
+        QVERIFY(cell->accessibleDescription().contains(Q(MoonPhaseName(day.phase))));
     }
 
 private slots:
