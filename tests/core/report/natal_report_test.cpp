@@ -35,8 +35,8 @@ TEST(NatalReport, TheWheelsNameNeverTakesTheReportsOrASignPictures)
         const std::string wheel = ChartPictureFileName(c.report);
         EXPECT_EQ(wheel, c.wheel) << c.report;
         EXPECT_NE(wheel, c.report);
-        for (std::size_t sign = 0; sign < 12; ++sign)
-            EXPECT_NE(wheel, SignPictureFileName(static_cast<ZodiacSign>(sign))) << c.report;
+        for (ZodiacSign sign : kZodiacSigns)
+            EXPECT_NE(wheel, SignPictureFileName(sign)) << c.report;
     }
 }
 
