@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/base/calendar.h"
+#include "core/base/typed_text.h"
 #include "core/report/json_writer.h"
 #include "core/report/report_json.h"
 #include "core/sky/readings.h"
@@ -37,22 +38,8 @@ std::string NoMoonrise(const LunarDay& day)
     return "Луна не восходит с " + FormatDate(day.noMoonriseFrom) + " по " + FormatDate(day.noMoonriseTo);
 }
 
-int Percent(double fraction) { return static_cast<int>(std::lround(fraction * 100)); }
-
-std::string HtmlEscaped(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+// Our own lines and the place's name as HTML text.
+std::string HtmlEscaped(std::string_view text) { return TypedTextAsHtml(text, false); }
 
 // «2026-12-09T03:52+03:00».
 std::string IsoLocal(const LocalMoment& at)
@@ -144,7 +131,7 @@ std::string MoonDayLine(const MoonDay& day)
     for (const SignIngress& ingress : day.ingresses)
         line += " → " + std::string(SignLocative(ingress.sign)) + " с " + Clock(ingress.at);
     return line + "; " + std::string(MoonPhaseName(day.phase)) + ", освещено " +
-           std::to_string(Percent(day.illumination)) + " %";
+           std::to_string(IlluminatedPercent(day)) + " %";
 }
 
 std::string MoonTextReport(const MoonMonth& month, const MoonReportPlace& place)
@@ -184,7 +171,7 @@ std::string MoonHtmlReport(const MoonMonth& month, const MoonReportPlace& place)
             sign += " → " + std::string(SignLocative(ingress.sign)) + " с " + Clock(ingress.at);
         out += "<tr><td>" + FormatDate(day.date) + "</td><td>" + HtmlEscaped(lunar) + "</td><td>" + HtmlEscaped(sign) +
                "</td><td>" + std::string(MoonPhaseName(day.phase)) + "</td><td>" +
-               std::to_string(Percent(day.illumination)) + " %</td></tr>\n";
+               std::to_string(IlluminatedPercent(day)) + " %</td></tr>\n";
     }
     return out + "</table>\n</body>\n</html>\n";
 }

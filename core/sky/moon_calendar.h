@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -97,6 +98,9 @@ struct MoonDay {
     ZodiacSign sign = ZodiacSign::Aries;     // the Moon's sign when the day begins
     std::vector<SignIngress> ingresses;      // its passages during the day
 };
+
+// The illuminated share of a day in whole per cent, rounded, as every page and report shows it.
+inline int IlluminatedPercent(const MoonDay& day) { return static_cast<int>(std::lround(day.illumination * 100)); }
 
 struct MoonMonth {
     int year = 0;

@@ -34,8 +34,6 @@ QString Capitalized(QString text)
     return text;
 }
 
-int Percent(double share) { return static_cast<int>(std::lround(share * 100)); }
-
 // The lunar day `number` that runs into `day` from an earlier date.
 const LunarDay* CarriedLunarDay(const MoonMonth& month, const MoonDay& day, int number)
 {
@@ -115,7 +113,7 @@ QStringList MoonDayFacts(const MoonMonth& month, const MoonDay& day)
     QString phase = ToQString(MoonPhaseName(day.phase));
     if (const PhaseMoment* moment = PrincipalPhaseOn(month, day.date))
         phase += QStringLiteral(" в ") + ClockText(moment->at);
-    lines.append(phase + QStringLiteral(", в полдень освещено %1 % диска").arg(Percent(day.illumination)));
+    lines.append(phase + QStringLiteral(", в полдень освещено %1 % диска").arg(IlluminatedPercent(day)));
     for (const MoonEclipse& eclipse : month.eclipses) {
         if (eclipse.at.date == day.date)
             lines.append(Capitalized(QStringLiteral("%1 %2 затмение в %3")
@@ -172,7 +170,7 @@ QString MoonCellDescription(const MoonDay& day)
         sign += QStringLiteral(", затем ") + ToQString(SignLocative(ingress.sign));
     return QStringLiteral("%1: %2, освещено %3 %; %4 %5; %6")
         .arg(MoonDateText(day.date), ToQString(MoonPhaseName(day.phase)))
-        .arg(Percent(day.illumination))
+        .arg(IlluminatedPercent(day))
         .arg(numbers.size() == 1 ? QStringLiteral("лунный день") : QStringLiteral("лунные дни"),
              numbers.join(QStringLiteral(" и ")),
              sign);
